@@ -1,0 +1,16 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "server/request.hpp"
+
+namespace server {
+
+class Store;
+
+/// Answers a request to the social graph; `path` is what follows "/graph/". Every request but
+/// "login" needs a valid `access_token`.
+Reply answerGraph(std::string_view path, const Request& request, Store& store, std::int64_t now);
+
+}  // namespace server

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "server/clock.hpp"
+
+namespace server {
+
+struct Options {
+    std::string host = "127.0.0.1";
+    int port = 0;  ///< 0 picks a free one.
+    std::filesystem::path dataDir;
+    Clock clock = systemClock();
+};
+
+/// The game server, answering on threads of its own from construction to destruction.
+class Server {
+public:
+    /// Returns once requests are answered. Throws `std::runtime_error` when the data folder or the
+    /// address cannot be used.
+    explicit Server(const Options& options);
+    ~Server();
+
+    int port() const { return port_; }
+    /// "http://HOST:PORT"
+    const std::string& address() const { return address_; }
+
+private:
+    class Listener;
+
+    std::unique_ptr<Listener> listener_;
+    int port_;
+    std::string address_;
+};
+
+}  // namespace server

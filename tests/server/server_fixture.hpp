@@ -1,0 +1,61 @@
+#pragma once
+
+#include <atomic>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+
+#include <gmock/gmock.h>
+#include <httplib.h>
+#include <nlohmann/json.hpp>
+
+#include "server/server.hpp"
+
+namespace server {
+
+using nlohmann::json;
+
+inline constexpr std::int64_t kThisWeek = 600 * kWeekLength;
+
+/// A real server on loopback, with a clock that the test sets.
+class ServerFixture : public testing::Test {
+protected:
+    ServerFixture() {
+        std::string pattern = testing::TempDir() + "fennimax-server-XXXXXX";
+        folder = mkdtemp(pattern.data());
+        restart();
+    }
+
+    ~ServerFixture() override {
+        running.reset();
+        std::filesystem::remove_all(folder);
+    }
+
+    void restart() {
+        running.emplace(Options{.dataDir = folder, .clock = [this] { return now.load(); }});
+    }
+
+    httplib::Response send(const std::string& method, const std::string& target) const {
+        httplib::Client client(running->address());
+        client.set_url_encode(false);
+        const auto result = method == "GET" ? client.Get(target) : client.Post(target);
+        return result ? *result : httplib::Response{};
+    }
+
+    std::string call(const std::string& endpoint) const {
+        return send("POST", "/zentorra/" + endpoint).body;
+    }
+
+    std::string databaseBytes() const {
+        std::ifstream file(folder / "server.db", std::ios::binary);
+        return {std::istreambuf_iterator<char>(file), {}};
+    }
+
+    std::filesystem::path folder;
+    std::atomic<std::int64_t> now = kWeekEpoch + kThisWeek + 1000;
+    std::optional<Server> running;
+};
+
+}  // namespace server
