@@ -20,7 +20,7 @@ Json success() {
 }
 
 Json logIn(const Request& request, Store& store) {
-    const std::string& secret = request.text("secret");
+    const std::string& secret = request.bearer;
     if (!isSecret(secret)) throw Refusal("bad secret");
     const Player player{.id = accountId(secret), .name = request.name("name")};
     const std::string token = randomSecret();
@@ -29,12 +29,8 @@ Json logIn(const Request& request, Store& store) {
 }
 
 Player caller(const Request& request, const Store& store) {
-    if (request.has("access_token")) {
-        if (auto player = store.playerWithToken(hashOf(request.text("access_token")))) {
-            return *player;
-        }
-    }
-    throw Refusal("bad access_token", 401);
+    if (auto player = store.playerWithToken(hashOf(request.bearer))) return *player;
+    throw Refusal("bad token", 401);
 }
 
 Json profile(const Player& player, const Request& request) {

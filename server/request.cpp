@@ -9,6 +9,7 @@ namespace server {
 namespace {
 
 constexpr std::size_t kMaxIdLength = 64;
+constexpr std::size_t kMaxNameBytes = 64;
 constexpr std::string_view kBlank = "---";
 
 bool isUtf8(const std::string& text) {
@@ -30,6 +31,18 @@ bool isId(std::string_view text) {
         "0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ-_";
     return !text.empty() && text.size() <= kMaxIdLength &&
            text.find_first_not_of(kAllowed) == std::string_view::npos;
+}
+
+std::optional<std::string> playerName(std::string text) {
+    for (auto at = text.find(kBlank); at != std::string::npos; at = text.find(kBlank, at)) {
+        text.replace(at, kBlank.size(), 1, ' ');
+    }
+    const bool blank = text.find_first_not_of(' ') == std::string::npos;
+    if (blank || text.size() > kMaxNameBytes || std::ranges::any_of(text, isControl) ||
+        !isUtf8(text)) {
+        return std::nullopt;
+    }
+    return text;
 }
 
 const std::string& Request::text(const std::string& key) const {
@@ -55,16 +68,8 @@ const std::string& Request::id(const std::string& key) const {
 }
 
 std::string Request::name(const std::string& key) const {
-    std::string value = text(key);
-    for (auto at = value.find(kBlank); at != std::string::npos; at = value.find(kBlank, at)) {
-        value.replace(at, kBlank.size(), 1, ' ');
-    }
-    const bool blank = value.find_first_not_of(' ') == std::string::npos;
-    if (blank || value.size() > kMaxNameBytes || std::ranges::any_of(value, isControl) ||
-        !isUtf8(value)) {
-        throw Refusal("bad " + key);
-    }
-    return value;
+    if (auto value = playerName(text(key))) return *value;
+    throw Refusal("bad " + key);
 }
 
 }  // namespace server

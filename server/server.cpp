@@ -29,6 +29,12 @@ void reuseAddressOnly(socket_t socket) {
     setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
 }
 
+std::string bearerOf(const httplib::Request& request) {
+    constexpr std::string_view kScheme = "Bearer ";
+    const std::string header = request.get_header_value("Authorization");
+    return header.starts_with(kScheme) ? header.substr(kScheme.size()) : "";
+}
+
 }  // namespace
 
 class Server::Listener : httplib::Server {
@@ -66,7 +72,8 @@ private:
         const Reply reply = service_.answer({.method = in.method,
                                              .path = in.path,
                                              .query = in.params,
-                                             .origin = "http://" + in.get_header_value("Host")});
+                                             .origin = "http://" + in.get_header_value("Host"),
+                                             .bearer = bearerOf(in)});
         out.status = reply.status;
         out.set_content(reply.body, reply.contentType);
     }

@@ -28,7 +28,7 @@ Reply Service::answer(const Request& request) {
     } catch (const Refusal& refusal) {
         return {.status = refusal.status, .body = refusal.what()};
     } catch (const std::exception& error) {
-        // Never the request itself: its query may hold a token.
+        // Never the request itself: it may hold a token.
         fmt::print(stderr, "fennimax-server: a request failed: {}\n", error.what());
         return {.status = 500, .body = "server error"};
     }

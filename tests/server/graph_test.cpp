@@ -10,16 +10,16 @@ using testing::Not;
 class Graph : public ServerFixture {
 protected:
     std::string logIn(const std::string& secret, const std::string& name) {
-        const auto reply = send("POST", "/graph/login?secret=" + secret + "&name=" + name);
+        const auto reply = send("POST", "/graph/login?name=" + name, secret);
         return json::parse(reply.body)["access_token"];
     }
 
-    json get(const std::string& path, const std::string& token, const std::string& more = "") {
-        return json::parse(send("GET", "/graph/" + path + "?access_token=" + token + more).body);
+    json get(const std::string& path, const std::string& token) {
+        return json::parse(send("GET", "/graph/" + path, token).body);
     }
 
     int post(const std::string& action, const std::string& token) {
-        return send("POST", "/graph/me/fennimax_kq:" + action + "&access_token=" + token).status;
+        return send("POST", "/graph/me/fennimax_kq:" + action, token).status;
     }
 
     std::string picture(const json& profile) {
@@ -42,20 +42,19 @@ TEST_F(Graph, AnAccountBelongsToItsSecretOfWhichOnlyAHashIsKept) {
     EXPECT_NE(get("me", logIn(randomSecret(), "Ann%20Lee"))["id"], before["id"]);
     EXPECT_THAT(databaseBytes(), Not(HasSubstr(annSecret)));
     EXPECT_THAT(databaseBytes(), Not(HasSubstr(bob)));
-    EXPECT_EQ(send("POST", "/graph/login?secret=short&name=Cy").status, 400);
+    EXPECT_EQ(send("POST", "/graph/login?name=Cy", "short").status, 400);
 }
 
 TEST_F(Graph, EveryRequestChecksItsToken) {
     call("register_user.php?id=7&name=NeverLoggedIn");
-    EXPECT_EQ(send("POST", "/graph/logout?access_token=" + ann).status, 200);
+    EXPECT_EQ(send("POST", "/graph/logout", ann).status, 200);
     const std::string before = databaseBytes();
-    for (const std::string& token : {std::string(), std::string("&access_token="),
-                                     "&access_token=" + ann, "&access_token=" + hashOf(bob)}) {
+    for (const std::string& token : {std::string(), ann, annSecret, hashOf(bob)}) {
         for (const std::string path : {"me", "me/friends", "7/fennimax_kq:complete"}) {
-            EXPECT_EQ(send("GET", "/graph/" + path + "?level=1" + token).status, 401) << path;
+            EXPECT_EQ(send("GET", "/graph/" + path + "?level=1", token).status, 401) << path;
         }
         const std::string complete = "/graph/me/fennimax_kq:complete?points=1&stars=1&level=1";
-        EXPECT_EQ(send("POST", complete + token).status, 401);
+        EXPECT_EQ(send("POST", complete, token).status, 401);
     }
     EXPECT_TRUE(databaseBytes() == before);
 }
@@ -81,11 +80,11 @@ TEST_F(Graph, FriendsReadAPlayersBestResultOfALevel) {
     EXPECT_EQ(post("complete?points=999&stars=4&c=0&level=55", ann), 400);
 
     const std::string id = get("me", ann)["id"];
-    const json actions = get(id + "/fennimax_kq:complete", bob, "&level=55")["data"];
+    const json actions = get(id + "/fennimax_kq:complete?level=55", bob)["data"];
     ASSERT_EQ(actions.size(), 1u);
     EXPECT_EQ(actions[0]["from"], json({{"id", id}, {"name", "Ann Lee"}}));
     EXPECT_EQ(actions[0]["data"], R"({"level":{"id":"55"},"points":300,"stars":2})"_json);
-    EXPECT_EQ(get(id + "/fennimax_kq:complete", bob, "&level=57")["data"], json::array());
+    EXPECT_EQ(get(id + "/fennimax_kq:complete?level=57", bob)["data"], json::array());
 
     EXPECT_EQ(post("won_against?profile=" + id + "&p_i=3&p_ii=9&c=0", bob), 200);
     EXPECT_EQ(post("won_against?profile=404&p_i=3&p_ii=9&c=0", bob), 400);

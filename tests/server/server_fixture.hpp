@@ -37,9 +37,11 @@ protected:
         running.emplace(Options{.dataDir = folder, .clock = [this] { return now.load(); }});
     }
 
-    httplib::Response send(const std::string& method, const std::string& target) const {
+    httplib::Response send(const std::string& method, const std::string& target,
+                           const std::string& bearer = "") const {
         httplib::Client client(running->address());
         client.set_url_encode(false);
+        if (!bearer.empty()) client.set_bearer_token_auth(bearer);
         const auto result = method == "GET" ? client.Get(target) : client.Post(target);
         return result ? *result : httplib::Response{};
     }
