@@ -1,0 +1,41 @@
+#pragma once
+
+#include <filesystem>
+
+#include "engine/services/native.hpp"
+#include "platform/services/answer_queue.hpp"
+#include "platform/services/dialog_queue.hpp"
+
+namespace platform {
+
+/// The native services that need no screen. A platform adds the ways out of the game (links and
+/// stores) and shows the state that is kept here.
+class LocalNative : public engine::Native {
+public:
+    LocalNative(std::filesystem::path dataDir, AnswerQueue& answers)
+        : dataDir_(std::move(dataDir)), answers_(answers) {}
+
+    void showDialog(engine::Dialog dialog, OnAnswer onAnswer) override;
+    void setActivityIndicator(bool shown) override { activityShown_ = shown; }
+    /// Answers with a token that is kept in the data folder.
+    void registerForPush(const std::string& projectNumber,
+                         std::function<void(const std::string& token)> onToken) override;
+    void setBadgeNumber(int number) override { badgeNumber_ = number; }
+
+    DialogQueue& dialogs() { return dialogs_; }
+    const DialogQueue& dialogs() const { return dialogs_; }
+    bool activityShown() const { return activityShown_; }
+    int badgeNumber() const { return badgeNumber_; }
+
+private:
+    std::filesystem::path dataDir_;
+    AnswerQueue& answers_;
+    DialogQueue dialogs_;
+    bool activityShown_ = false;
+    int badgeNumber_ = 0;
+};
+
+/// Whether a browser can open this: an http or https address without blanks or control characters.
+bool isWebLink(std::string_view url);
+
+}  // namespace platform
