@@ -1,0 +1,169 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "data/database_error.hpp"
+#include "data/language.hpp"
+#include "data/level.hpp"
+#include "data/player.hpp"
+#include "data/social.hpp"
+#include "data/texts.hpp"
+#include "data/world.hpp"
+
+namespace data {
+
+class Connection;
+
+/// The database's name in the documents folder.
+inline constexpr std::string_view kDatabaseFile = "goals_10101.db";
+
+/// The outcome of a write that has a condition.
+enum class WriteResult {
+    Done,
+    Refused,  ///< The condition does not hold; nothing changed.
+    Failed,   ///< The file could not be written; nothing changed.
+};
+
+/// `dati_database`: the game's content and everything that the player has achieved.
+///
+/// Only the constructor throws. Every write is one transaction; one that fails (false, nothing or
+/// `Failed`) has changed nothing. Reads go on working while another program locks the file.
+class Database {
+public:
+    /// Opens the file and adds, all or nothing, the tables and rows that it lacks, from the files
+    /// in `content`. The device's language counts at the first start only. Throws `DatabaseError`,
+    /// leaving the file as it was, when it cannot be opened, is damaged or cannot be written.
+    Database(const std::filesystem::path& file, const std::filesystem::path& content,
+             std::string_view deviceLanguage = {});
+    ~Database();
+
+    // Settings
+
+    Volume volume() const;
+    [[nodiscard]] bool setSong(bool on);
+    [[nodiscard]] bool setSound(bool on);
+
+    FaceLogin faceLogin() const;
+    [[nodiscard]] bool setPublish(bool on);
+
+    Language language() const;
+    std::vector<Lingua> languages() const;
+    [[nodiscard]] bool setLanguage(Language language);
+
+    /// The three colours of the presentation ball; nothing unless the file has a `mask_000`.
+    std::optional<std::array<MaskColor, 3>> maskColors() const;
+
+    // Texts
+
+    TestiVari get_testi_vari(Language language) const;
+    TestiSpiegazioni get_testi_spiegazioni(Language language) const;
+    TestiSfida get_testi_sfida(Language language) const;
+    TestiMenu menuTexts(Language language) const;
+    TestiSettings settingsTexts(Language language) const;
+    TestiLivelli scoreTexts(Language language) const;
+    RuleTexts objectiveTexts(ObjectiveType type, Language language) const;
+    /// Empty for `LimitType::None`, whose line is the bare number.
+    RuleTexts limitTexts(LimitType type, Language language) const;
+
+    // Tutorial cards, numbered from 1
+
+    std::vector<Spiegazione> get_spiegazioni() const;
+    bool tutorialDone(int card) const;
+    [[nodiscard]] bool markTutorialDone(int card);
+
+    // The world
+
+    std::vector<StatoPercorso> get_percorso() const;
+    std::optional<StatoPercorso> get_stato_percorso(int id) const;
+    std::vector<Tema> get_temi() const;
+    /// Takes the price and unlocks the state and its theme, if it is locked and affordable.
+    [[nodiscard]] WriteResult unlockState(int id);
+
+    MappaPos get_mappa_pos() const;
+    [[nodiscard]] bool saveMapView(float zoom, float x, float y);
+
+    // Levels
+
+    std::vector<Livello> get_livelli_all() const;
+    std::vector<Livello> get_livelli(int stato) const;
+    std::optional<Livello> get_livello(int id) const;
+    /// Raises the records that the play beat and credits the rewards of the stars that this earns.
+    [[nodiscard]] std::optional<LevelOutcome> storeLevelResult(int id, const Results& play);
+
+    // Golden balls and helps
+
+    std::vector<LedgerRow> get_soldi() const;
+    std::vector<LedgerRow> get_soldi_spesi() const;
+    /// The golden balls that the player holds.
+    int balance() const;
+
+    /// What the reward would pay now: 0 once it has been claimed.
+    int freeRewardAmount(FreeReward reward) const;
+    /// Credits the reward, unless it has been claimed before.
+    [[nodiscard]] WriteResult claimFreeReward(FreeReward reward);
+
+    std::vector<HelpRow> get_aiuti() const;
+    std::vector<HelpRow> get_aiuti_usati() const;
+    /// The helps left for levels of this type.
+    int helpsLeft(LimitType type) const;
+    /// Spends a help, if one is left.
+    [[nodiscard]] WriteResult spendHelp(LimitType type);
+
+    // The player's profile and friends
+
+    std::optional<Me> get_me() const;
+    /// Turns the automatic login on. The profile stays that of the first login.
+    [[nodiscard]] bool storeLogin(const std::string& id, const std::string& name);
+    /// Turns the automatic login off.
+    [[nodiscard]] bool storeLogout();
+    [[nodiscard]] bool setProfilePhoto(const std::string& address);
+
+    /// In the order first stored. Given a Unix time, the player's own figures are counted from
+    /// his matches of that week.
+    std::vector<User> get_users(std::optional<std::int64_t> time = {}) const;
+    std::optional<User> get_user(const std::string& id,
+                                 std::optional<std::int64_t> time = {}) const;
+    /// Adds new players and updates the figures of known ones. The winner is added if he has
+    /// points and his week is not stored yet.
+    [[nodiscard]] bool storeFriends(std::span<const FriendReport> friends,
+                                    const std::optional<LastWin>& winner = {});
+    [[nodiscard]] bool setFriendPhoto(const std::string& id, const std::string& address);
+
+    /// Oldest first.
+    std::vector<LastWin> get_last_win() const;
+    /// Credits `kWeeklyPrize`, if the latest winner is the player and he has not collected it.
+    [[nodiscard]] WriteResult collectWeeklyPrize();
+
+    // Matches
+
+    std::vector<Partita> get_partite() const;
+    std::optional<Partita> get_partita(std::int64_t id) const;
+    /// The player's matches dated after a `weekStart`.
+    Tally get_me_punti(std::int64_t start) const;
+    /// Takes in the server's matches, keeping what the player has not uploaded yet. Returns the
+    /// stored matches that this news shows him to have won.
+    [[nodiscard]] std::optional<std::vector<Partita>> mergeMatches(
+        std::span<const Partita> reported);
+    /// The acceptance then waits for upload. False also for an unknown match.
+    [[nodiscard]] bool acceptMatch(std::int64_t id);
+    /// Stores `score` plus 1, which then waits for upload. False also for an unknown match.
+    [[nodiscard]] bool storeMatchResult(std::int64_t id, Side side, int score);
+    /// Sets `caricato`, unless the match has gained something newer than what was sent.
+    [[nodiscard]] WriteResult markUploaded(const MatchUpload& sent);
+
+private:
+    /// Appends to the ledger, as part of a write.
+    void credit(int goldenBalls);
+
+    std::unique_ptr<Connection> sql_;
+};
+
+}  // namespace data

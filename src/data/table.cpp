@@ -1,0 +1,93 @@
+#include "data/table.hpp"
+
+#include <algorithm>
+#include <charconv>
+
+#include <SQLiteCpp/Database.h>
+#include <SQLiteCpp/Statement.h>
+#include <fmt/core.h>
+
+namespace data {
+namespace {
+
+const char* declaration(ColumnType type) {
+    switch (type) {
+        case ColumnType::Integer: return " INTEGER";
+        case ColumnType::Float: return " FLOAT";
+        case ColumnType::Double: return " DOUBLE";
+        case ColumnType::Untyped: break;
+    }
+    return "";
+}
+
+std::string createStatement(const Table& table) {
+    std::string columns = fmt::format("id{} PRIMARY KEY", declaration(table.key));
+    for (const Column& column : table.columns) {
+        columns += ", " + column.name + declaration(column.type);
+    }
+    return fmt::format("CREATE TABLE IF NOT EXISTS {} ({})", table.name, columns);
+}
+
+std::string insertStatement(const Table& table) {
+    std::string names = "id";
+    std::string values = "?";
+    for (const Column& column : table.columns) {
+        names += ", " + column.name;
+        values += ", ?";
+    }
+    return fmt::format("INSERT INTO {} ({}) VALUES ({}) ON CONFLICT (id) DO NOTHING", table.name,
+                       names, values);
+}
+
+template <typename Number>
+Number parseNumber(const std::string& text, const SeedRow& row) {
+    Number number{};
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, number);
+    if (error != std::errc{} || stop != end) {
+        throwContentError(row.origin, fmt::format("\"{}\" is not a fitting number", text));
+    }
+    return number;
+}
+
+SeedValue valueFor(const Column& column, const SeedRow& row) {
+    const auto found = row.values.find(column.name);
+    if (found == row.values.end()) {
+        if (column.type != ColumnType::Untyped && column.name != "id") return std::int64_t{0};
+        throwContentError(row.origin, column.name + " is missing");
+    }
+    const auto* text = std::get_if<std::string>(&found->second);
+    if (!text || column.type == ColumnType::Untyped) return found->second;
+    if (column.type == ColumnType::Integer) return parseNumber<std::int64_t>(*text, row);
+    return parseNumber<double>(*text, row);
+}
+
+// A misspelt name would otherwise seed its column with 0.
+void requireKnownColumns(const Table& table, const SeedRow& row) {
+    for (const auto& [name, value] : row.values) {
+        if (name != "id" &&
+            std::ranges::find(table.columns, name, &Column::name) == table.columns.end()) {
+            throwContentError(row.origin, fmt::format("{} has no column {}", table.name, name));
+        }
+    }
+}
+
+}  // namespace
+
+void createTable(SQLite::Database& db, const Table& table, const SeedRows& rows) {
+    db.exec(createStatement(table));
+
+    // Compiled even without rows: it fails on an existing table of another shape.
+    SQLite::Statement insert(db, insertStatement(table));
+    for (const SeedRow& row : rows) {
+        requireKnownColumns(table, row);
+        int index = 0;
+        const auto bindNext = [&](const auto& value) { insert.bind(++index, value); };
+        std::visit(bindNext, valueFor({"id", table.key}, row));
+        for (const Column& column : table.columns) std::visit(bindNext, valueFor(column, row));
+        insert.exec();
+        insert.reset();
+    }
+}
+
+}  // namespace data
