@@ -39,6 +39,10 @@ void requireIntact(SQLite::Database& db, const std::filesystem::path& file) {
 Connection::Connection(const std::filesystem::path& file,
                        const std::function<void(SQLite::Database&)>& prepare)
     : db_(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, kOpeningWaitMs) {
+    // Even a read would leave read-only log files behind, which outlast the player's repair.
+    if (sqlite3_db_readonly(db_.getHandle(), "main") == 1) {
+        throw std::runtime_error("the file is readonly");
+    }
     requireIntact(db_, file);
 
     SQLite::Transaction transaction(db_, SQLite::TransactionBehavior::IMMEDIATE);
