@@ -1,0 +1,30 @@
+#include "online/documents.hpp"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+
+#include <fmt/core.h>
+
+#include "engine/files.hpp"
+
+namespace online {
+
+bool isSafeId(std::string_view id) {
+    constexpr std::size_t kMaxLength = 64;
+    constexpr std::string_view kAllowed = "abcdefghijklmnopqrstuvwxyz0123456789-_";
+    if (id.empty() || id.size() > kMaxLength) return false;
+
+    // Some file systems do not tell the cases apart.
+    std::string name(id);
+    std::ranges::transform(name, name.begin(), [](unsigned char c) { return std::tolower(c); });
+    return name.find_first_not_of(kAllowed) == std::string::npos && name != "amici" &&
+           name != "partite";
+}
+
+void keepReply(const std::filesystem::path& file, const std::string& reply) {
+    if (engine::readFile(file) == reply) return;
+    if (!engine::replaceFile(file, reply)) fmt::print(stderr, "Cannot write {}\n", file.string());
+}
+
+}  // namespace online
