@@ -1,0 +1,157 @@
+#include "platform/social/server_network.hpp"
+
+#include <cstdio>
+
+#include <fmt/core.h>
+#include <nlohmann/json.hpp>
+
+#include "engine/url.hpp"
+#include "platform/social/account.hpp"
+#include "platform/social/own_server.hpp"
+#include "server/request.hpp"
+#include "server/secrets.hpp"
+
+namespace platform {
+namespace {
+
+using engine::HttpMethod;
+using Kind = engine::SessionEvent::Kind;
+
+constexpr std::size_t kMaxLoginReply = 4096;
+constexpr std::size_t kConfirmButton = 1;
+
+std::string trimmed(const std::string& text) {
+    const auto first = text.find_first_not_of(' ');
+    if (first == std::string::npos) return {};
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+/// Empty unless the reply holds a token that is safe to put into a header.
+std::string tokenIn(const std::optional<std::string>& reply) {
+    if (!reply || reply->size() > kMaxLoginReply) return {};
+    const auto json = nlohmann::json::parse(*reply, nullptr, false);
+    const auto token = json.find("access_token");
+    if (token == json.end() || !token->is_string()) return {};
+    return server::isSecret(token->get<std::string>()) ? token->get<std::string>() : "";
+}
+
+}  // namespace
+
+ServerNetwork::ServerNetwork(engine::Http& http, engine::Native& native, AnswerQueue& answers,
+                             engine::Device device, std::string address)
+    : http_(http),
+      native_(native),
+      answers_(answers),
+      device_(std::move(device)),
+      address_(std::move(address)) {
+    while (address_.ends_with('/')) address_.pop_back();
+}
+
+ServerNetwork::~ServerNetwork() = default;
+
+void ServerNetwork::login(const std::string&, const std::vector<std::string>&, Listener listener) {
+    listener_ = std::move(listener);
+    // A second session would void the token of the one under way.
+    if (std::exchange(loggingIn_, true)) return;
+    try {
+        if (const auto account = loadAccount(device_.documents)) return openSession(*account);
+    } catch (const std::exception& error) {
+        return explainFailure(error);
+    }
+    askName("Choose a player name.");
+}
+
+void ServerNetwork::askName(const std::string& prompt) {
+    native_.showDialog(
+        {.title = "Login",
+         .message = prompt + "\nYou are joining the game's own server, not a social network.",
+         .buttons = {"Cancel", "OK"},
+         .hasTextField = true},
+        lifetime_.guard([this](const engine::DialogAnswer& answer) { nameAnswered(answer); }));
+}
+
+void ServerNetwork::nameAnswered(const engine::DialogAnswer& answer) {
+    if (answer.button != kConfirmButton) return endLogin(Kind::Cancelled);
+    const auto name = server::playerName(trimmed(answer.text));
+    if (!name) return askName("That name is empty or too long. Choose another.");
+    try {
+        openSession(createAccount(device_.documents, *name));
+    } catch (const std::exception& error) {
+        explainFailure(error);
+    }
+}
+
+void ServerNetwork::openSession(const Account& account) {
+    if (address_.empty()) {
+        ownServer_ = startOwnServer(device_);
+        address_ = ownServer_->address();
+    }
+    send({"login", HttpMethod::Post, {{"name", account.name}}}, account.secret,
+         [this](const std::optional<std::string>& reply) {
+             token_ = tokenIn(reply);
+             if (token_.empty()) fmt::print(stderr, "Cannot log in at {}\n", address_);
+             endLogin(token_.empty() ? Kind::Failed : Kind::LoggedIn);
+         });
+}
+
+void ServerNetwork::explainFailure(const std::exception& error) {
+    native_.showDialog(
+        {.title = "Login failed", .message = error.what()},
+        lifetime_.guard([this](const engine::DialogAnswer&) { endLogin(Kind::Failed); }));
+}
+
+void ServerNetwork::endLogin(Kind outcome) {
+    loggingIn_ = false;
+    report(engine::SessionEvent{outcome, outcome == Kind::LoggedIn ? token_ : ""});
+}
+
+void ServerNetwork::logout() {
+    // The token is forgotten here, so the player is out whether or not the server hears of it.
+    send({"logout", HttpMethod::Post}, std::exchange(token_, {}), [](const auto&) {});
+    answers_.post(lifetime_.guard([this] { report(engine::SessionEvent{Kind::LoggedOut}); }));
+}
+
+void ServerNetwork::request(engine::GraphRequest request) {
+    send(request, token_, [this, request](std::optional<std::string> body) {
+        report(engine::GraphReply{request, std::move(body)});
+    });
+}
+
+void ServerNetwork::send(engine::GraphRequest request, std::string bearer, OnBody onBody) {
+    std::string url = address_ + "/graph/" + request.path;
+    for (const auto& [key, value] : request.parameters) {
+        if (key == "access_token") {
+            bearer = value;
+        } else {
+            engine::addToQuery(url, key, engine::percentEncode(value));
+        }
+    }
+    http_.request(
+        lifetime_,
+        {.method = request.method, .url = url, .headers = {"Authorization: Bearer " + bearer}},
+        [onBody = std::move(onBody)](const std::optional<engine::HttpReply>& reply) {
+            onBody(reply && reply->status == 200 ? std::optional(reply->body) : std::nullopt);
+        });
+}
+
+void ServerNetwork::showDialog(const std::string& name, const engine::Parameters& parameters) {
+    if (name != "apprequests") return;
+    std::string message;
+    for (const auto& [key, value] : parameters) {
+        if (key == "message") message = value + "\n\n";
+    }
+    message += "Friends join with:\nfennimax --server " + address_;
+    if (ownServer_) {
+        message +=
+            "\n\nThis address works on this computer only. To play over a network, run "
+            "fennimax-server.";
+    }
+    native_.alert("Invite friends", message);
+}
+
+void ServerNetwork::report(const engine::SocialEvent& event) const {
+    // A copy, since the listener may log in again and so replace itself.
+    if (const Listener listener = listener_) listener(event);
+}
+
+}  // namespace platform

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/lifetime.hpp"
+#include "engine/services/device.hpp"
+#include "engine/services/native.hpp"
+#include "engine/services/social_network.hpp"
+#include "platform/services/answer_queue.hpp"
+
+namespace server {
+class Server;
+}
+
+namespace platform {
+
+struct Account;
+
+/// The desktop's social network: the graph of the game's own server.
+class ServerNetwork : public engine::SocialNetwork {
+public:
+    /// With an empty `address` the first login starts a server inside this process, whose threads
+    /// read the device's clock.
+    ServerNetwork(engine::Http& http, engine::Native& native, AnswerQueue& answers,
+                  engine::Device device, std::string address);
+    ~ServerNetwork() override;
+
+    void login(const std::string& appId, const std::vector<std::string>& permissions,
+               Listener listener) override;
+    void logout() override;
+    void request(engine::GraphRequest request) override;
+    void showDialog(const std::string& name, const engine::Parameters& parameters) override;
+    std::string serverAddress() const override { return address_; }
+
+private:
+    using OnBody = std::function<void(std::optional<std::string>)>;
+
+    void askName(const std::string& prompt);
+    void nameAnswered(const engine::DialogAnswer& answer);
+    void openSession(const Account& account);
+    void explainFailure(const std::exception& error);
+    void endLogin(engine::SessionEvent::Kind outcome);
+    void send(engine::GraphRequest request, std::string bearer, OnBody onBody);
+    void report(const engine::SocialEvent& event) const;
+
+    engine::Http& http_;
+    engine::Native& native_;
+    AnswerQueue& answers_;
+    engine::Device device_;
+    std::string address_;
+    std::unique_ptr<server::Server> ownServer_;
+    Listener listener_;
+    std::string token_;
+    bool loggingIn_ = false;
+    engine::Lifetime lifetime_;
+};
+
+}  // namespace platform
