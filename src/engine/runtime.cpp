@@ -15,7 +15,13 @@ Runtime::Runtime(const Services& services, Size screen, std::uint64_t seed)
       scenes_(stage_.add<Group>()) {}
 
 Runtime::~Runtime() {
+    shutDown();
+}
+
+void Runtime::shutDown() {
+    stage_.clear();
     stage_.retire();
+    freeDiscarded();
 }
 
 void Runtime::step() {

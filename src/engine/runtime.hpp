@@ -74,6 +74,8 @@ public:
     void settle();
     void paint(Painter& painter) const;
     Census census() const;
+    /// Frees every node and ends all that the stage owns. Nothing may run afterwards.
+    void shutDown();
 
 private:
     friend class Owner;

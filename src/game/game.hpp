@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string>
+
+#include "data/database.hpp"
+#include "engine/runtime.hpp"
+#include "game/loading.hpp"
+#include "game/settings.hpp"
+#include "online/online.hpp"
+
+namespace game {
+
+/// What lives for the whole run.
+class Game {
+public:
+    /// Throws data::DatabaseError when the database cannot be used.
+    Game(engine::Runtime& runtime, Settings settings);
+
+    engine::Runtime& runtime;
+    const Settings settings;
+    data::Database db;
+    online::Online online;
+    Loading& loading;
+
+    const std::string& sysPlatform() const { return runtime.device().platformName; }
+    /// "Android" and "Win" share their game service, its identifiers and their sound files.
+    bool androidServices() const { return sysPlatform() == "Android" || sysPlatform() == "Win"; }
+
+    /// Starts the menu music, unless it is switched off or already playing.
+    void playThemeSong();
+    /// Stops the menu music; it starts again from its beginning.
+    void stopThemeSong();
+
+    /// Sends the total points and the best shot over all levels to the game service.
+    void submitHighScores();
+
+    /// Tells the player that a write failed.
+    void alertNotSaved();
+};
+
+}  // namespace game

@@ -1,0 +1,89 @@
+#include "kit/scene.hpp"
+
+namespace kit {
+namespace {
+
+/// The state of one pressable control.
+class Press {
+public:
+    Press(Scene& scene, Node& control, Layer layer, std::function<void()> action,
+          PressOptions options)
+        : scene_(scene),
+          control_(control),
+          layer_(layer),
+          action_(std::move(action)),
+          options_(std::move(options)) {}
+
+    void operator()(const Touch& touch) {
+        if (touch.began()) {
+            if (!scene_.focusButton && scene_.levelT == layer_) take(touch.id);
+        } else if (finger_ == touch.id) {
+            // The layer may have changed under the finger; the control must let go all the same.
+            const bool live = scene_.levelT == layer_ && isInside(control_, touch.position);
+            if (touch.moved()) {
+                swell(live);
+                return;
+            }
+            letGo();
+            if (live) act();
+        }
+    }
+
+private:
+    void take(TouchId finger) {
+        finger_ = finger;
+        scene_.focusButton = control_;
+        scene_.runtime().touches().setFocus(control_, finger);
+        interruption_ = control_.onSystem([this](SystemEvent event) {
+            if (event != SystemEvent::Resume) letGo();
+        });
+        swell(true);
+        if (options_.onHold) options_.onHold(true);
+    }
+
+    void letGo() {
+        finger_.reset();
+        interruption_.cancel();
+        scene_.focusButton.reset();
+        // The scene followed this finger from its touch-down but will not see it lift.
+        scene_.touchEvent.reset();
+        swell(false);
+        if (options_.onHold) options_.onHold(false);
+    }
+
+    void act() {
+        if (!options_.keepsLayer) scene_.levelT = Layer::Busy;
+        if (options_.clicks) scene_.click();
+        action_();
+    }
+
+    void swell(bool swollen) {
+        if (std::exchange(swollen_, swollen) == swollen) return;
+        scaling_.cancel();
+        scaling_ = tween(control_).to({.scale = swollen ? 1.1 : 1}, 100ms);
+    }
+
+    Scene& scene_;
+    Node& control_;
+    Layer layer_;
+    std::function<void()> action_;
+    PressOptions options_;
+    std::optional<TouchId> finger_;
+    bool swollen_ = false;
+    Tween scaling_;
+    Subscription interruption_;
+};
+
+}  // namespace
+
+void Scene::pressable(Node& control, Layer layer, std::function<void()> action,
+                      PressOptions options) {
+    control.onTouch(Press(*this, control, layer, std::move(action), std::move(options)));
+}
+
+bool isInside(const Node& control, Vec2 point) {
+    const Box unswollen = Box::around(control.box().centre(), {control.width(), control.height()});
+    return control.parent() && unswollen.contains(control.parent()->toLocal(point));
+}
+
+}  // namespace kit

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/text.hpp"
+#include "kit/base.hpp"
+
+namespace kit {
+
+inline constexpr const char* kGameFont = "myCooper";
+inline constexpr const char* kHandFont = "Sketchica";
+
+/// A string in the game's own look: shadows or an outline under a main layer, placed by its centre.
+class TextObject : public Gruppo {
+public:
+    struct Echo {
+        Vec2 offset;
+        Color color;
+    };
+
+    TextObject(Group& parent, const std::string& string, const TextStyle& style, Fill fill,
+               std::span<const Echo> echoes);
+
+    /// The main layer, whose size layouts go by.
+    Text& text;
+
+    /// The text stays centred where it is; a caller that aligns an edge places it again.
+    void aggiornaText(const std::string& string);
+
+private:
+    std::vector<Text*> echoes_;
+};
+
+/// Engraved.
+TextObject& creaText(Group& parent, const std::string& string, float size, Color color = kWhite);
+/// Engraved, in the hand-written font.
+TextObject& creaText2(Group& parent, const std::string& string, float size, Color color = kWhite);
+/// Engraved and wrapped.
+TextObject& creaTextGroup(Group& parent, const std::string& string, float size, Color color,
+                          float width);
+/// Outlined in white, with a gradient.
+TextObject& creaTextGoal(Group& parent, const std::string& string, float size,
+                         Color color = kScoreGold);
+/// Outlined and wrapped.
+TextObject& creaTextGoalWidth(Group& parent, const std::string& string, float size, Color color,
+                              float width);
+
+}  // namespace kit

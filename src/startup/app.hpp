@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "game/game.hpp"
+
+namespace startup {
+
+/// One run of the game on a platform, from the splash on. Destroying it closes the database.
+class App {
+public:
+    /// Throws data::DatabaseError when the database cannot be used.
+    App(const engine::Services& services, engine::Size content, game::Settings settings,
+        std::uint64_t seed);
+    ~App();
+
+    engine::Runtime& runtime() { return runtime_; }
+    game::Game& game() { return game_; }
+
+    /// Cuts the splash short and builds a scene; not from inside a callback. Throws
+    /// std::invalid_argument for an unknown name.
+    void enter(const std::string& scene);
+
+private:
+    void startGameService();
+    void registerForPush();
+    void endSplash(const std::string& scene);
+
+    engine::Runtime runtime_;
+    game::Game game_;
+    engine::Ref<engine::Node> splash_;
+};
+
+}  // namespace startup
