@@ -1,0 +1,1 @@
+"""One file for each theme, with its `background()`, `ground(strip)` and `ball()`."""
