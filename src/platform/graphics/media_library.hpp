@@ -35,6 +35,7 @@ private:
     /// The folder that holds each stem.
     std::map<std::string, std::string, std::less<>> folders_;
     std::map<std::string, std::shared_ptr<const engine::Picture>, std::less<>> pictures_;
+    std::map<std::string, std::weak_ptr<const engine::Picture>> photosInUse_;
 };
 
 }  // namespace platform

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "platform/graphics/graphics_device.hpp"
+
+namespace platform {
+
+/// Corners in order around the edge.
+using Quad = std::array<Vertex, 4>;
+
+/// The triangles bound for one target; those in a row that share a material are one draw call.
+class DrawList {
+public:
+    /// Applies to what is added from now on.
+    void use(const Material& material);
+    void addTriangle(const Vertex& a, const Vertex& b, const Vertex& c);
+    void addQuad(const Quad& quad);
+    void clear();
+
+    /// Draws and empties the list, and returns the number of draw calls.
+    std::size_t flush(GraphicsDevice& device);
+
+private:
+    struct Batch {
+        Material material;
+        std::size_t count = 0;
+    };
+
+    std::vector<Batch> batches_;
+    std::vector<Vertex> vertices_;
+};
+
+}  // namespace platform

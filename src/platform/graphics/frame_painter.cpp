@@ -1,0 +1,256 @@
+#include "platform/graphics/frame_painter.hpp"
+
+#include "platform/graphics/figure_mesh.hpp"
+
+namespace platform {
+namespace {
+
+using engine::Box;
+using engine::Placement;
+using engine::Size;
+using engine::Transform;
+using engine::Vec2;
+
+constexpr Box kWhole{0, 0, 1, 1};
+constexpr Pixel kUntinted{255, 255, 255, 255};
+
+/// The map that takes one box onto another.
+Transform mapping(const Box& from, const Box& to) {
+    const Vec2 scale{to.width() / from.width(), to.height() / from.height()};
+    return Transform::placing({to.left - from.left * scale.x, to.top - from.top * scale.y}, 0,
+                              scale);
+}
+
+Size drawnSize(const Transform& fractionsToPixels) {
+    const Vec2 scale = scaleOf(fractionsToPixels);
+    return {scale.x, scale.y};
+}
+
+/// The pixels whose centres lie in `box`, as far as they are `within`.
+PixelRect pixelsOf(const Box& box, PixelRect within) {
+    if (!box.overlaps(within.box())) return {};
+    const Box inside = box.intersected(within.box());
+    const auto nearest = [](float edge) { return static_cast<int>(std::lround(edge)); };
+    return {nearest(inside.left), nearest(inside.top), nearest(inside.right) - nearest(inside.left),
+            nearest(inside.bottom) - nearest(inside.top)};
+}
+
+std::array<Vec2, 4> cornersOf(const Box& box) {
+    return {
+        {{box.left, box.top}, {box.right, box.top}, {box.right, box.bottom}, {box.left, box.bottom}}};
+}
+
+/// SDL refuses texels outside the texture, even by a rounding error.
+Vec2 inTexture(Vec2 texel) {
+    return {std::clamp(texel.x, 0.0F, 1.0F), std::clamp(texel.y, 0.0F, 1.0F)};
+}
+
+using Polygon = std::vector<Vec2>;
+
+/// The part of a convex polygon that lies in a box.
+Polygon clipped(Polygon polygon, const Box& box) {
+    const auto keep = [&polygon](auto depthInside) {
+        Polygon kept;
+        for (std::size_t i = 0; i < polygon.size(); ++i) {
+            const Vec2 from = polygon[i];
+            const Vec2 to = polygon[(i + 1) % polygon.size()];
+            const float a = depthInside(from);
+            const float b = depthInside(to);
+            if (a >= 0) kept.push_back(from);
+            if ((a >= 0) != (b >= 0)) kept.push_back(from + (to - from) * (a / (a - b)));
+        }
+        polygon = std::move(kept);
+    };
+    keep([&](Vec2 p) { return p.x - box.left; });
+    keep([&](Vec2 p) { return p.y - box.top; });
+    keep([&](Vec2 p) { return box.right - p.x; });
+    keep([&](Vec2 p) { return box.bottom - p.y; });
+    return polygon;
+}
+
+Quad quadOf(const Box& box, const Transform& toPixels, const Transform& toTexels, Pixel colour) {
+    Quad quad;
+    std::ranges::transform(cornersOf(box), quad.begin(), [&](Vec2 corner) {
+        return Vertex{toPixels.apply(corner), colour, inTexture(toTexels.apply(corner))};
+    });
+    return quad;
+}
+
+/// Keeps the filter from reaching into the frames beside `part`.
+Box withoutNeighbours(Box part, Size texels) {
+    if (part.left > 0) part.left += 1 / texels.width;
+    if (part.right < 0.999F) part.right -= 1 / texels.width;
+    if (part.top > 0) part.top += 1 / texels.height;
+    if (part.bottom < 0.999F) part.bottom -= 1 / texels.height;
+    return part;
+}
+
+/// The next of a few fixed magnifications, so that a text which grows is seldom rendered anew.
+float textMagnification(float wanted) {
+    constexpr float kStepsPerDoubling = 2;
+    constexpr float kTolerance = 0.01F;
+    const float step = std::ceil(std::log2(wanted) * kStepsPerDoubling - kTolerance);
+    return std::clamp(std::exp2(step / kStepsPerDoubling), 0.25F, 8.0F);
+}
+
+}  // namespace
+
+FramePainter::FramePainter(const Viewport& viewport, TextureStore& textures, MaskSheets& sheets,
+                           DrawList& screen)
+    : viewport_(viewport), textures_(textures), sheets_(sheets) {
+    constexpr PixelRect kAnyScreen{0, 0, 1 << 16, 1 << 16};
+    const PixelRect content = pixelsOf(viewport.area(), kAnyScreen);
+    layers_.push_back({&screen, viewport.toOutput(), content});
+    sheets.begin(content.width, content.height);
+    screen.clear();
+}
+
+void FramePainter::picture(const engine::Picture& picture, const Box& part, const Box& box,
+                           engine::Color tint, const Placement& placement) {
+    const auto toPixels = visible(placement.transform, box);
+    if (!toPixels) return;
+    const Texture& texture = textures_.picture(picture, drawnSize(*toPixels * mapping(part, box)));
+    const Box source = withoutNeighbours(part, texture.size);
+    if (!texture.handle || !source.overlaps(texture.kept)) return;
+
+    const Pixel colour = toPixel(tint.withAlpha(tint.a * placement.alpha));
+    const bool opaque = texture.opaque && colour.a == 255;
+    if (opaque) hideWhatIsBehind(*toPixels, box);
+    use(texture.handle.get(), opaque ? Blend::Replace : Blend::Over)
+        .addQuad(quadOf(source.intersected(texture.kept), *toPixels * mapping(source, box),
+                        mapping(texture.kept, kWhole), colour));
+}
+
+void FramePainter::figure(const engine::Figure& figure, const Placement& placement) {
+    const auto toPixels = visible(placement.transform, figure.box.grown(figure.stroke.width));
+    if (!toPixels) return;
+    if (std::min(figure.fill.from.a, figure.fill.to.a) * placement.alpha >= 1) {
+        hideWhatIsBehind(*toPixels, figure.box.grown(-figure.cornerRadius));
+    }
+    addFigure(use(nullptr, Blend::Over), figure, {*toPixels, placement.alpha});
+}
+
+void FramePainter::text(const engine::TextLayout& layout, const engine::Fill& fill, bool /*echo*/,
+                        const Placement& placement) {
+    const Box box = Box::around({}, layout.size);
+    auto toPixels = visible(placement.transform, box.grown(layout.style.font.size / 4));
+    if (!toPixels || layout.style.font.size <= 0 || layout.size.width <= 0) return;
+    const Vec2 scale = scaleOf(placement.transform);
+    const float magnification = textMagnification(std::max(scale.x, scale.y));
+    const auto [texture, page] = textures_.text(layout, viewport_.scale() * magnification);
+    if (!texture.handle) return;
+
+    if (isUpright(*toPixels) && std::abs(scale.x - magnification) < 1e-3F) {
+        // Texels on whole pixels stay sharp.
+        const Vec2 corner = toPixels->apply(Vec2{page.left, page.top});
+        const Vec2 snapped{std::floor(corner.x + 0.49F), std::floor(corner.y + 0.49F)};
+        toPixels->origin = toPixels->origin + snapped - corner;
+    }
+    const Box ink = mapping(kWhole, page).apply(texture.kept);
+    Quad quad = quadOf(ink, *toPixels, mapping(ink, kWhole), {});
+    const auto corners = cornersOf(ink);
+    for (std::size_t i = 0; i < quad.size(); ++i) {
+        quad[i].colour = colourAt(fill, box, corners[i], placement.alpha);
+    }
+    use(texture.handle.get(), Blend::Over).addQuad(quad);
+}
+
+void FramePainter::pushClip(const Box& area) {
+    Layer layer = layers_.back();
+    layer.clip = pixelsOf(layer.toPixels.apply(area), layer.clip);
+    layers_.push_back(layer);
+}
+
+void FramePainter::pushMask(const engine::Picture& mask, const Box& box,
+                            const Transform& transform) {
+    const Layer outer = layers_.back();
+    const auto depth = static_cast<int>(masks_.size());
+    OpenMask& open = masks_.emplace_back();
+    Layer& inner = layers_.emplace_back(outer);
+    const bool inSight = visible(transform, box).has_value();
+    inner.clip = {};
+    if (!inSight) return;
+
+    open.place = transform * mapping(kWhole, box);
+    const Transform toPixels = outer.toPixels * open.place;
+    open.texture = &textures_.mask(mask, drawnSize(toPixels));
+    const PixelRect area = pixelsOf(toPixels.apply(open.texture->kept), outer.clip);
+    if (!open.texture->handle || area.empty()) return;
+
+    inner.clip = area;
+    // A plain white rectangle is no more than a clip; with no sheet to be had, so is any mask.
+    if (open.texture->opaque && isUpright(toPixels)) return;
+    const auto slot = sheets_.reserve(area.width, area.height, depth);
+    if (!slot) return;
+    open.sheet = slot->texture;
+    inner = {slot->list, mapping(area.box(), slot->area.box()) * outer.toPixels, slot->area};
+}
+
+void FramePainter::popMask() {
+    const OpenMask open = masks_.back();
+    const Layer inner = layers_.back();
+    masks_.pop_back();
+    if (open.sheet && open.texture->bands.empty()) {
+        const Box& kept = open.texture->kept;
+        use(open.texture->handle.get(), Blend::Mask)
+            .addQuad(quadOf(kept, inner.toPixels * open.place, mapping(kept, kWhole), kUntinted));
+    }
+    layers_.pop_back();
+    if (!open.sheet) return;
+
+    const Transform toPixels = layers_.back().toPixels * open.place;
+    if (open.texture->bands.empty()) {
+        // A hair smaller, so that no pixel on the edge is shown which the mask did not reach.
+        const Size drawn = drawnSize(toPixels);
+        const Box shown = open.texture->kept.grown(-0.02F / std::min(drawn.width, drawn.height));
+        copyFromSheet(open, inner, shown);
+    }
+    for (const Box& band : open.texture->bands) copyFromSheet(open, inner, band);
+}
+
+void FramePainter::copyFromSheet(const OpenMask& mask, const Layer& inner, const Box& part) {
+    const Transform toPixels = layers_.back().toPixels * mask.place;
+    const Transform toSheet = inner.toPixels * mask.place;
+    const Transform toTexels = mapping(sheets_.whole().box(), kWhole);
+
+    // The part is cut to the slot, or it would show the slot's neighbours.
+    Polygon polygon;
+    for (const Vec2 corner : cornersOf(part)) polygon.push_back(toSheet.apply(corner));
+    polygon = clipped(polygon, inner.clip.box());
+    const auto vertex = [&](Vec2 onSheet) {
+        return Vertex{onSheet + toPixels.origin - toSheet.origin, kUntinted,
+                      inTexture(toTexels.apply(onSheet))};
+    };
+    DrawList& list = use(mask.sheet, Blend::Over);
+    for (std::size_t i = 2; i < polygon.size(); ++i) {
+        list.addTriangle(vertex(polygon[0]), vertex(polygon[i - 1]), vertex(polygon[i]));
+    }
+}
+
+std::optional<Transform> FramePainter::visible(const Transform& transform, const Box& box) const {
+    const Layer& layer = layers_.back();
+    const Transform toPixels = layer.toPixels * transform;
+    const Vec2 scale = scaleOf(toPixels);
+    const bool flat = scale.x * box.width() == 0 || scale.y * box.height() == 0;
+    if (flat || layer.clip.empty() || !toPixels.apply(box).overlaps(layer.clip.box())) return {};
+    return toPixels;
+}
+
+void FramePainter::hideWhatIsBehind(const Transform& toPixels, const Box& box) {
+    const Layer& screen = layers_.front();
+    const Layer& layer = layers_.back();
+    if (layer.list != screen.list || !isUpright(toPixels) || box.width() <= 0 ||
+        box.height() <= 0 || pixelsOf(toPixels.apply(box), layer.clip) != screen.clip) {
+        return;
+    }
+    screen.list->clear();
+    sheets_.discard();
+}
+
+DrawList& FramePainter::use(SDL_Texture* texture, Blend blend) {
+    const Layer& layer = layers_.back();
+    layer.list->use({texture, blend, layer.clip});
+    return *layer.list;
+}
+
+}  // namespace platform

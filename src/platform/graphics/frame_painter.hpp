@@ -1,0 +1,63 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/painter.hpp"
+#include "platform/graphics/mask_sheets.hpp"
+#include "platform/graphics/texture_store.hpp"
+#include "platform/graphics/viewport.hpp"
+
+namespace platform {
+
+/// Turns what one frame shows into triangles for the screen and for the mask sheets.
+class FramePainter : public engine::Painter {
+public:
+    FramePainter(const Viewport& viewport, TextureStore& textures, MaskSheets& sheets,
+                 DrawList& screen);
+
+    void picture(const engine::Picture& picture, const engine::Box& part, const engine::Box& box,
+                 engine::Color tint, const engine::Placement& placement) override;
+    void figure(const engine::Figure& figure, const engine::Placement& placement) override;
+    void text(const engine::TextLayout& layout, const engine::Fill& fill, bool echo,
+              const engine::Placement& placement) override;
+    void pushClip(const engine::Box& area) override;
+    void popClip() override { layers_.pop_back(); }
+    void pushMask(const engine::Picture& mask, const engine::Box& box,
+                  const engine::Transform& transform) override;
+    void popMask() override;
+
+private:
+    /// Where painting goes for the time being.
+    struct Layer {
+        DrawList* list;
+        /// From content units to the pixels of the list's target.
+        engine::Transform toPixels;
+        PixelRect clip;
+    };
+
+    struct OpenMask {
+        const Texture* texture = nullptr;
+        /// From fractions of the mask's picture to content units.
+        engine::Transform place;
+        /// Null when the mask is only a clip.
+        SDL_Texture* sheet = nullptr;
+    };
+
+    /// The layer's transform for something placed in it; nothing when that cannot be seen.
+    std::optional<engine::Transform> visible(const engine::Transform& transform,
+                                             const engine::Box& box) const;
+    /// Forgets all that lies behind something opaque, if that fills the screen.
+    void hideWhatIsBehind(const engine::Transform& toPixels, const engine::Box& box);
+    /// Shows a part of a masked layer, given in fractions of its mask.
+    void copyFromSheet(const OpenMask& mask, const Layer& inner, const engine::Box& part);
+    DrawList& use(SDL_Texture* texture, Blend blend);
+
+    const Viewport& viewport_;
+    TextureStore& textures_;
+    MaskSheets& sheets_;
+    std::vector<Layer> layers_;
+    std::vector<OpenMask> masks_;
+};
+
+}  // namespace platform

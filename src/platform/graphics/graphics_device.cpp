@@ -1,0 +1,86 @@
+#include "platform/graphics/graphics_device.hpp"
+
+#include <SDL.h>
+
+namespace platform {
+namespace {
+
+SDL_BlendMode additive(SDL_BlendFactor source, SDL_BlendFactor destination) {
+    return SDL_ComposeCustomBlendMode(source, destination, SDL_BLENDOPERATION_ADD, source,
+                                      destination, SDL_BLENDOPERATION_ADD);
+}
+
+SDL_BlendMode blendMode(Blend blend, bool custom) {
+    if (blend == Blend::Replace) return SDL_BLENDMODE_NONE;
+    if (!custom) return SDL_BLENDMODE_BLEND;
+    if (blend == Blend::Mask) return additive(SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_SRC_ALPHA);
+    return additive(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA);
+}
+
+}  // namespace
+
+Pixel toPixel(engine::Color colour) {
+    const auto byte = [](float share) {
+        return static_cast<std::uint8_t>(std::clamp(share, 0.0F, 1.0F) * 255 + 0.5F);
+    };
+    const float alpha = std::clamp(colour.a, 0.0F, 1.0F);
+    const auto scaled = [&](float share) { return byte(std::min(share, 1.0F) * alpha); };
+    return {scaled(colour.r), scaled(colour.g), scaled(colour.b), byte(alpha)};
+}
+
+GraphicsDevice::GraphicsDevice(SDL_Renderer& renderer)
+    : renderer_(&renderer),
+      customBlends_(SDL_SetRenderDrawBlendMode(&renderer, blendMode(Blend::Mask, true)) == 0) {}
+
+SdlHandle<SDL_Texture> GraphicsDevice::upload(Bitmap bitmap, PixelRect part) {
+    if (part.empty()) return nullptr;
+    SdlHandle<SDL_Texture> texture(SDL_CreateTexture(
+        renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, part.width, part.height));
+    if (!texture) return nullptr;
+    if (!customBlends_) std::ranges::for_each(bitmap.pixels(), &Pixel::straighten);
+    SDL_UpdateTexture(texture.get(), nullptr, &bitmap.at(part.x, part.y), bitmap.width() * 4);
+    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+    return texture;
+}
+
+SdlHandle<SDL_Texture> GraphicsDevice::createTarget(int width, int height) {
+    SdlHandle<SDL_Texture> texture(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                                     SDL_TEXTUREACCESS_TARGET, width, height));
+    if (texture) SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeNearest);
+    return texture;
+}
+
+void GraphicsDevice::setTarget(SDL_Texture* target) {
+    SDL_SetRenderTarget(renderer_, target);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+void GraphicsDevice::clear(Pixel colour) {
+    SDL_SetRenderDrawColor(renderer_, colour.r, colour.g, colour.b, colour.a);
+    SDL_RenderClear(renderer_);
+}
+
+void GraphicsDevice::draw(const Material& material, std::span<Vertex> triangles) {
+    if (!customBlends_) {
+        for (Vertex& vertex : triangles) vertex.colour.straighten();
+    }
+    const SDL_BlendMode mode = blendMode(material.blend, customBlends_);
+    if (material.texture) {
+        SDL_SetTextureBlendMode(material.texture, mode);
+    } else {
+        SDL_SetRenderDrawBlendMode(renderer_, mode);
+    }
+    const SDL_Rect clip{material.clip.x, material.clip.y, material.clip.width,
+                        material.clip.height};
+    SDL_RenderSetClipRect(renderer_, &clip);
+
+    static_assert(sizeof(Pixel) == sizeof(SDL_Color));
+    const Vertex& first = triangles.front();
+    constexpr int kStride = sizeof(Vertex);
+    SDL_RenderGeometryRaw(renderer_, material.texture, &first.position.x, kStride,
+                          reinterpret_cast<const SDL_Color*>(&first.colour), kStride,
+                          &first.texel.x, kStride, static_cast<int>(triangles.size()), nullptr, 0,
+                          0);
+}
+
+}  // namespace platform

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <span>
+
+#include "engine/color.hpp"
+#include "engine/geometry.hpp"
+#include "platform/graphics/bitmap.hpp"
+#include "platform/graphics/sdl_handle.hpp"
+
+namespace platform {
+
+enum class Blend {
+    Over,
+    /// For what is opaque: cheaper than Over.
+    Replace,
+    /// Keeps of what is there as much as the source is opaque.
+    Mask,
+};
+
+struct Vertex {
+    /// In pixels.
+    engine::Vec2 position;
+    Pixel colour;
+    /// In fractions of the texture.
+    engine::Vec2 texel;
+};
+
+Pixel toPixel(engine::Color colour);
+
+/// What the triangles of one draw call have in common.
+struct Material {
+    SDL_Texture* texture = nullptr;
+    Blend blend = Blend::Over;
+    PixelRect clip;
+
+    friend bool operator==(const Material&, const Material&) = default;
+};
+
+/// An SDL renderer, spoken to in premultiplied alpha even where it has no blend modes for that.
+class GraphicsDevice {
+public:
+    explicit GraphicsDevice(SDL_Renderer& renderer);
+
+    /// SDL's software renderer has no Blend::Mask.
+    bool canMask() const { return customBlends_; }
+
+    /// Null when the device refuses it.
+    SdlHandle<SDL_Texture> upload(Bitmap bitmap, PixelRect part);
+    SdlHandle<SDL_Texture> createTarget(int width, int height);
+
+    /// Draws into a texture from now on; with null, on the screen.
+    void setTarget(SDL_Texture* target);
+    void clear(Pixel colour);
+    void draw(const Material& material, std::span<Vertex> triangles);
+
+private:
+    SDL_Renderer* renderer_;
+    bool customBlends_;
+};
+
+}  // namespace platform

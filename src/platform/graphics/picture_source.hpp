@@ -1,0 +1,33 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "engine/services/media.hpp"
+#include "platform/graphics/bitmap.hpp"
+
+namespace platform {
+
+/// Every picture that a MediaLibrary hands out.
+struct PictureSource : engine::Picture {
+    /// One resolution of the picture.
+    struct Rendition {
+        /// Two renditions with the same key have the same pixels.
+        std::string key;
+        engine::Size pixels;
+        /// Empty for a photo.
+        std::filesystem::path path;
+    };
+
+    Bitmap read(const Rendition& rendition) const {
+        return rendition.path.empty() ? photo : Bitmap::load(rendition.path);
+    }
+
+    Rendition normal;
+    /// For when it is drawn far above the normal resolution.
+    std::optional<Rendition> zoom;
+    Bitmap photo;
+};
+
+}  // namespace platform

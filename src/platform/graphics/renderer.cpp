@@ -1,0 +1,57 @@
+#include "platform/graphics/renderer.hpp"
+
+#include "platform/graphics/frame_painter.hpp"
+#include "platform/graphics/media_library.hpp"
+
+namespace platform {
+namespace {
+
+/// Room for the pictures of a scene and of the one before it.
+std::size_t textureBudget(const Viewport& viewport) {
+    constexpr float kScreenfuls = 5;
+    constexpr float kLeastBytes = 12 << 20;
+    const engine::Box area = viewport.area();
+    const float screenful = area.width() * area.height() * sizeof(Pixel);
+    return static_cast<std::size_t>(std::max(kScreenfuls * screenful, kLeastBytes));
+}
+
+}  // namespace
+
+struct Renderer::Parts {
+    Parts(SDL_Renderer& target, Fonts& fonts) : device(target), textures(device, fonts) {}
+
+    GraphicsDevice device;
+    TextureStore textures;
+    MaskSheets sheets{device};
+    DrawList screen;
+    std::size_t drawCalls = 0;
+};
+
+Renderer::Renderer(SDL_Renderer& target, MediaLibrary& media)
+    : parts_(std::make_unique<Parts>(target, media.fonts())) {}
+
+Renderer::~Renderer() = default;
+
+void Renderer::draw(const Viewport& viewport, const Paint& paint) {
+    auto& [device, textures, sheets, screen, drawCalls] = *parts_;
+    FramePainter painter(viewport, textures, sheets, screen);
+    paint(painter);
+
+    drawCalls = sheets.flush();
+    device.setTarget(nullptr);
+    device.clear(toPixel(engine::kBlack));
+    drawCalls += screen.flush(device);
+    textures.cache().endFrame(textureBudget(viewport));
+}
+
+void Renderer::dropTextures() {
+    parts_->textures.cache().clear();
+    parts_->sheets.clear();
+}
+
+RenderStats Renderer::stats() const {
+    const TextureCache& cache = parts_->textures.cache();
+    return {cache.size(), cache.bytes(), cache.loads(), parts_->drawCalls};
+}
+
+}  // namespace platform

@@ -1,0 +1,31 @@
+#include "platform/graphics/texture_cache.hpp"
+
+#include <algorithm>
+
+namespace platform {
+
+void TextureCache::endFrame(std::size_t budgetBytes) {
+    for (auto entry = entries_.begin(); entry != entries_.end();) {
+        const bool idle = frame_ - entry->second.lastUse > entry->second.idleFrames;
+        entry = idle ? drop(entry) : std::next(entry);
+    }
+    while (bytes_ > budgetBytes) {
+        const auto oldest = std::ranges::min_element(
+            entries_, {}, [](const auto& entry) { return entry.second.lastUse; });
+        if (oldest->second.lastUse == frame_) break;
+        drop(oldest);
+    }
+    ++frame_;
+}
+
+void TextureCache::clear() {
+    entries_.clear();
+    bytes_ = 0;
+}
+
+TextureCache::Entries::iterator TextureCache::drop(Entries::iterator entry) {
+    bytes_ -= entry->second.texture.bytes;
+    return entries_.erase(entry);
+}
+
+}  // namespace platform

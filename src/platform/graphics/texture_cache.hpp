@@ -1,0 +1,71 @@
+#pragma once
+
+#include <cstdint>
+#include <limits>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/graphics/graphics_device.hpp"
+
+namespace platform {
+
+/// A bitmap on the device, without its transparent margins.
+struct Texture {
+    /// Null when there is nothing to see.
+    SdlHandle<SDL_Texture> handle;
+    /// Of the whole bitmap, in pixels.
+    engine::Size size;
+    /// The part of the bitmap that was kept, in fractions of it.
+    engine::Box kept;
+    bool opaque = false;
+    /// Of a mask, for devices that cannot blend one: rows that cover what it shows, in fractions
+    /// of the bitmap.
+    std::vector<engine::Box> bands;
+    std::size_t bytes = 0;
+};
+
+/// Keeps textures from frame to frame, within a budget.
+class TextureCache {
+public:
+    static constexpr int kWhileThereIsRoom = std::numeric_limits<int>::max();
+
+    /// Calls `make` if there is none under the key. The texture stays valid until `endFrame`, and
+    /// is dropped once it was not asked for in `idleFrames`.
+    template <class Make>
+    const Texture& get(const std::string& key, int idleFrames, const Make& make) {
+        auto entry = entries_.find(key);
+        if (entry == entries_.end()) {
+            entry = entries_.emplace(key, Entry{make(), idleFrames}).first;
+            bytes_ += entry->second.texture.bytes;
+            ++loads_;
+        }
+        entry->second.lastUse = frame_;
+        return entry->second.texture;
+    }
+
+    /// Drops the textures used longest ago until the rest fits, but none that this frame used.
+    void endFrame(std::size_t budgetBytes);
+    void clear();
+
+    std::size_t size() const { return entries_.size(); }
+    std::size_t bytes() const { return bytes_; }
+    std::size_t loads() const { return loads_; }
+
+private:
+    struct Entry {
+        Texture texture;
+        int idleFrames;
+        std::int64_t lastUse = 0;
+    };
+    using Entries = std::unordered_map<std::string, Entry>;
+
+    Entries::iterator drop(Entries::iterator entry);
+
+    Entries entries_;
+    std::int64_t frame_ = 0;
+    std::size_t bytes_ = 0;
+    std::size_t loads_ = 0;
+};
+
+}  // namespace platform

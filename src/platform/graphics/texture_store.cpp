@@ -1,0 +1,133 @@
+#include "platform/graphics/texture_store.hpp"
+
+#include <fmt/format.h>
+
+#include "platform/graphics/fonts.hpp"
+#include "platform/graphics/picture_source.hpp"
+
+namespace platform {
+namespace {
+
+using engine::Box;
+using engine::Size;
+
+// In texels to a pixel: below the first a picture looks blurred, above the second jagged.
+constexpr float kTooCoarse = 0.7F;
+constexpr float kTooFine = 1.75F;
+constexpr int kMaxHalvings = 4;
+
+// Zoomed pictures are huge, and a score or a countdown never shows the same text again.
+constexpr int kZoomIdleFrames = 10;
+constexpr int kTextIdleFrames = 120;
+
+constexpr float kMaxTextSide = 4096;
+constexpr float kMaxTextPixels = 2048 * 1024;
+constexpr float kMaxLetterPixels = 400;
+/// Room for accents and tails outside the text's box, in font sizes.
+constexpr float kTextMargin = 0.25F;
+
+/// In the direction that is stretched most, so that reducing never blurs.
+float texelsPerPixel(Size texels, Size drawn) {
+    return std::min(texels.width / drawn.width, texels.height / drawn.height);
+}
+
+int halvingsFor(float texelsPerPixel) {
+    int halvings = 0;
+    for (; texelsPerPixel > kTooFine && halvings < kMaxHalvings; ++halvings) texelsPerPixel /= 2;
+    return halvings;
+}
+
+Box fractionsOf(Size whole, PixelRect part) {
+    return engine::Transform::placing({}, 0, {1 / whole.width, 1 / whole.height}).apply(part.box());
+}
+
+std::vector<Box> bandsOf(const Bitmap& mask) {
+    std::vector<Box> bands;
+    for (int y = 0; y < mask.height(); ++y) {
+        for (int x = 0; x < mask.width(); ++x) {
+            const int start = x;
+            while (x < mask.width() && mask.at(x, y).a >= 128) ++x;
+            if (x == start) continue;
+            const Box band = fractionsOf(mask.size(), {start, y, x - start, 1});
+            if (!bands.empty() && bands.back().left == band.left &&
+                bands.back().right == band.right && bands.back().bottom + 1e-5F >= band.top) {
+                bands.back().bottom = band.bottom;
+            } else {
+                bands.push_back(band);
+            }
+        }
+    }
+    return bands;
+}
+
+}  // namespace
+
+const Texture& TextureStore::picture(const engine::Picture& picture, Size drawn) {
+    return fitting(picture, drawn, Use::Picture);
+}
+
+const Texture& TextureStore::mask(const engine::Picture& picture, Size drawn) {
+    return fitting(picture, drawn, Use::Mask);
+}
+
+const Texture& TextureStore::fitting(const engine::Picture& picture, Size drawn, Use use) {
+    const auto& source = static_cast<const PictureSource&>(picture);
+    const bool zoomed = source.zoom && texelsPerPixel(source.normal.pixels, drawn) < kTooCoarse;
+    const PictureSource::Rendition& rendition = zoomed ? *source.zoom : source.normal;
+    const int halvings = halvingsFor(texelsPerPixel(rendition.pixels, drawn));
+
+    key_.assign({static_cast<char>(use), static_cast<char>('0' + halvings)}).append(rendition.key);
+    return cache_.get(key_, zoomed ? kZoomIdleFrames : TextureCache::kWhileThereIsRoom, [&] {
+        Bitmap bitmap = source.read(rendition);
+        for (int i = 0; i < halvings; ++i) bitmap = bitmap.halved();
+        if (use == Use::Picture) return upload(std::move(bitmap));
+
+        bitmap.turnIntoMask();
+        auto bands = device_.canMask() ? std::vector<Box>{} : bandsOf(bitmap);
+        Texture texture = upload(std::move(bitmap));
+        texture.bands = std::move(bands);
+        return texture;
+    });
+}
+
+TextureStore::Lettering TextureStore::text(const engine::TextLayout& layout, float scale) {
+    const engine::Font& font = layout.style.font;
+    // An outsize text is rendered coarser, down to a pixel a unit, and beyond that cut off.
+    const float fit =
+        std::min(kMaxTextSide / (std::max(layout.size.width, layout.size.height) + font.size),
+                 std::sqrt(kMaxTextPixels / (layout.size.width * layout.size.height + 1)));
+    scale = std::min({scale, std::max(fit, 1.0F), kMaxLetterPixels / font.size});
+    const float margin = std::ceil(font.size * scale * kTextMargin);
+
+    key_.clear();
+    fmt::format_to(std::back_inserter(key_), "t{} {} {} {} {}", font.name, font.size,
+                   layout.style.wrapWidth, std::lround(scale * 4096), layout.string);
+    const Texture& texture = cache_.get(key_, kTextIdleFrames, [&] {
+        const auto side = [&](float units) {
+            return static_cast<int>(std::min(units * scale + 2 * margin + 1, kMaxTextSide));
+        };
+        Bitmap page(side(layout.size.width), side(layout.size.height));
+        fonts_.write(layout, scale, {margin, margin}, page);
+        return upload(std::move(page));
+    });
+
+    const Box box = Box::around({}, layout.size).grown(margin / scale);
+    return {texture,
+            {box.left, box.top, box.left + texture.size.width / scale,
+             box.top + texture.size.height / scale}};
+}
+
+Texture TextureStore::upload(Bitmap bitmap) {
+    const PixelRect ink = bitmap.ink();
+    if (ink.empty()) return {};
+    Texture texture{
+        .size = bitmap.size(),
+        .kept = fractionsOf(bitmap.size(), ink),
+        .opaque = bitmap.opaque(),
+        .bytes = static_cast<std::size_t>(ink.width * ink.height) * sizeof(Pixel),
+    };
+    texture.handle = device_.upload(std::move(bitmap), ink);
+    return texture;
+}
+
+}  // namespace platform
