@@ -34,7 +34,7 @@ struct PixelRect {
     bool empty() const { return width <= 0 || height <= 0; }
     engine::Box box() const {
         return {static_cast<float>(x), static_cast<float>(y), static_cast<float>(x + width),
- static_cast<float>(y + height)};
+                static_cast<float>(y + height)};
     }
 
     friend bool operator==(PixelRect, PixelRect) = default;

@@ -27,7 +27,8 @@ public:
         radius_ = std::min({figure.cornerRadius, figure.box.width() / 2, figure.box.height() / 2});
         if (radius_ > 0) {
             const float pixels = (radius_ + figure.stroke.width) * std::max(scale.x, scale.y);
-            steps_ = static_cast<int>(std::min<float>(1 + 1.5F * std::sqrt(pixels), kMaxCornerSteps));
+            steps_ =
+                static_cast<int>(std::min<float>(1 + 1.5F * std::sqrt(pixels), kMaxCornerSteps));
         }
     }
 

@@ -36,8 +36,10 @@ PixelRect pixelsOf(const Box& box, PixelRect within) {
 }
 
 std::array<Vec2, 4> cornersOf(const Box& box) {
-    return {
-        {{box.left, box.top}, {box.right, box.top}, {box.right, box.bottom}, {box.left, box.bottom}}};
+    return {{{box.left, box.top},
+             {box.right, box.top},
+             {box.right, box.bottom},
+             {box.left, box.bottom}}};
 }
 
 /// SDL refuses texels outside the texture, even by a rounding error.
