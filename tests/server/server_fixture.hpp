@@ -1,7 +1,6 @@
 #pragma once
 
 #include <atomic>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -12,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "server/server.hpp"
+#include "tests/support/temp_dir.hpp"
 
 namespace server {
 
@@ -22,16 +22,7 @@ inline constexpr std::int64_t kThisWeek = 600 * kWeekLength;
 /// A real server on loopback, with a clock that the test sets.
 class ServerFixture : public testing::Test {
 protected:
-    ServerFixture() {
-        std::string pattern = testing::TempDir() + "fennimax-server-XXXXXX";
-        folder = mkdtemp(pattern.data());
-        restart();
-    }
-
-    ~ServerFixture() override {
-        running.reset();
-        std::filesystem::remove_all(folder);
-    }
+    ServerFixture() { restart(); }
 
     void restart() {
         running.emplace(Options{.dataDir = folder, .clock = [this] { return now.load(); }});
@@ -55,7 +46,8 @@ protected:
         return {std::istreambuf_iterator<char>(file), {}};
     }
 
-    std::filesystem::path folder;
+    support::TempDir temporary;
+    std::filesystem::path folder = temporary.path();
     std::atomic<std::int64_t> now = kWeekEpoch + kThisWeek + 1000;
     std::optional<Server> running;
 };
