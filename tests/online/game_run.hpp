@@ -7,12 +7,10 @@
 
 #include "data/database.hpp"
 #include "engine/runtime.hpp"
-#include "engine/services/game_network.hpp"
-#include "engine/services/media.hpp"
-#include "engine/services/speaker.hpp"
 #include "online/online.hpp"
 #include "platform/services/local_native.hpp"
 #include "platform/social/server_network.hpp"
+#include "tests/support/idle_services.hpp"
 
 namespace online {
 
@@ -20,28 +18,6 @@ using namespace std::chrono_literals;
 
 inline constexpr std::int64_t kThisWeek = 600 * data::kWeekSeconds;
 inline constexpr std::int64_t kNow = data::kWeekEpoch + kThisWeek + 1000;
-
-/// The services that online play never uses.
-struct Unused : engine::Media, engine::Speaker, engine::GameNetwork {
-    std::shared_ptr<const engine::Picture> picture(std::string_view) override { return {}; }
-    std::shared_ptr<const engine::Picture> photo(const std::filesystem::path&) override {
-        return {};
-    }
-    float textWidth(const engine::Font&, std::string_view) override { return 0; }
-    std::optional<engine::Millis> load(std::string_view) override { return {}; }
-    void play(int, std::string_view, float) override {}
-    bool loop(int, std::string_view, float) override { return false; }
-    void stop(int) override {}
-    void rewind(int) override {}
-    void setVolume(int, float) override {}
-    void init(const std::string&, std::function<void(bool)>) override {}
-    void login(bool) override {}
-    void setHighScore(const std::string&, int) override {}
-    void loadAchievements(OnAchievements) override {}
-    void unlockAchievement(const engine::AchievementUnlock&) override {}
-    void showLeaderboards() override {}
-    void showAchievements() override {}
-};
 
 struct Dialogs : platform::LocalNative {
     using LocalNative::LocalNative;
@@ -96,7 +72,7 @@ struct GameRun {
     }
 
     engine::Device device;
-    Unused unused;
+    support::IdleServices unused;
     platform::AnswerQueue answers;
     Dialogs native;
     platform::ServerNetwork network;
