@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <fstream>
 
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace engine {
@@ -21,15 +22,22 @@ std::optional<std::string> readFile(const std::filesystem::path& file) {
 
 bool replaceFile(const std::filesystem::path& file, std::string_view content) {
     std::string draft = file.string() + ".XXXXXX";
-    const int descriptor = mkstemp(draft.data());  // Mode 0600.
-    if (descriptor < 0) return false;
-    const bool written = write(descriptor, content.data(), content.size()) == std::ssize(content) &&
-                         fsync(descriptor) == 0;
-    if (close(descriptor) == 0 && written && std::rename(draft.c_str(), file.c_str()) == 0) {
-        return true;
+    if (const int descriptor = mkstemp(draft.data()); descriptor >= 0) {  // Mode 0600.
+        const bool whole = write(descriptor, content.data(), content.size()) == std::ssize(content);
+        if (close(descriptor) == 0 && whole && std::rename(draft.c_str(), file.c_str()) == 0) {
+            return true;
+        }
+        std::remove(draft.c_str());
     }
-    std::remove(draft.c_str());
+    std::fprintf(stderr, "cannot write %s\n", file.c_str());
     return false;
+}
+
+void flushFile(const std::filesystem::path& file) {
+    if (const int descriptor = open(file.c_str(), O_RDONLY); descriptor >= 0) {
+        fsync(descriptor);
+        close(descriptor);
+    }
 }
 
 }  // namespace engine

@@ -10,7 +10,11 @@ namespace engine {
 /// The whole file; nothing when it cannot be read.
 std::optional<std::string> readFile(const std::filesystem::path& file);
 
-/// Writes all or nothing, even if the game is killed half-way. Only the user may read the file.
-[[nodiscard]] bool replaceFile(const std::filesystem::path& file, std::string_view content);
+/// Leaves `file` with either its old content or all of the new, which only the user may read. A
+/// failure is also reported on standard error.
+bool replaceFile(const std::filesystem::path& file, std::string_view content);
+
+/// Waits until the file is on the disk, for the rare one that a power cut must not take.
+void flushFile(const std::filesystem::path& file);
 
 }  // namespace engine

@@ -2,9 +2,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cstdio>
-
-#include <fmt/core.h>
 
 #include "engine/files.hpp"
 
@@ -23,8 +20,7 @@ bool isSafeId(std::string_view id) {
 }
 
 void keepReply(const std::filesystem::path& file, const std::string& reply) {
-    if (engine::readFile(file) == reply) return;
-    if (!engine::replaceFile(file, reply)) fmt::print(stderr, "Cannot write {}\n", file.string());
+    if (engine::readFile(file) != reply) engine::replaceFile(file, reply);
 }
 
 }  // namespace online

@@ -6,7 +6,7 @@ namespace {
 struct FriendsSync : testing::Test, ScriptedGame {
     FriendsSync() { enterHub(); }
 
-    void reachServer() { answer("me/friends", dataOf({})); }
+    void listNoFriends() { answer("me/friends", dataOf({})); }
 };
 
 TEST_F(FriendsSync, StoresTheServersFiguresAndDownloadsOnlyChangedPictures) {
@@ -42,7 +42,7 @@ TEST_F(FriendsSync, FailuresRaiseTheirAlertsAndRunNoContinuation) {
     EXPECT_EQ(look(), "");
 
     syncFriends();
-    reachServer();
+    listNoFriends();
     fail("get_friends");
     EXPECT_EQ(look(), "Error: Internet connection Error;");
 }
@@ -54,14 +54,14 @@ TEST_F(FriendsSync, TheLastContinuationRunsOnceAndMayLeaveASuccessor) {
         syncFriends();
     });
     for (const char* expected : {"first;", "synced;", ""}) {
-        reachServer();
+        listNoFriends();
         answer("get_friends", dataOf({}));
         EXPECT_EQ(look(), expected);
     }
 
     syncFriends();
     leaveScene();
-    reachServer();
+    listNoFriends();
     answer("get_friends", dataOf({report("9")}));
     EXPECT_EQ(look(), "");
     EXPECT_TRUE(db.get_user("9"));

@@ -6,7 +6,7 @@
 
 #include <curl/curl.h>
 
-#include "platform/services/files.hpp"
+#include "engine/files.hpp"
 
 namespace platform {
 
@@ -149,7 +149,7 @@ void CurlHttp::startDownload(std::string url, std::filesystem::path file,
                              OnDownloaded onDownloaded) {
     startRequest({.url = std::move(url)}, [file = std::move(file), done = std::move(onDownloaded)](
                                               const std::optional<engine::HttpReply>& reply) {
-        done(reply && reply->status == 200 && replaceFile(file, reply->body));
+        done(reply && reply->status == 200 && engine::replaceFile(file, reply->body));
     });
 }
 

@@ -9,7 +9,7 @@
 
 #include <fmt/core.h>
 
-#include "platform/services/files.hpp"
+#include "engine/files.hpp"
 
 namespace platform {
 
@@ -73,12 +73,12 @@ std::string systemLanguage() {
 }
 
 std::string lastingId(const std::filesystem::path& file) {
-    if (const auto stored = readFile(file); stored && isId(*stored)) return *stored;
+    if (const auto stored = engine::readFile(file); stored && isId(*stored)) return *stored;
 
     std::random_device random;
     std::string id;
     while (id.size() < kIdLength) id += fmt::format("{:08x}", random());
-    replaceFile(file, id);
+    engine::replaceFile(file, id);
     return id;
 }
 

@@ -5,7 +5,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
-#include "platform/services/files.hpp"
+#include "engine/files.hpp"
 
 namespace platform {
 
@@ -15,7 +15,7 @@ namespace {
 
 /// Hands a file's JSON to `use`. An absent file is normal and a damaged one is reported.
 void readJson(const std::filesystem::path& file, const std::function<void(const json&)>& use) {
-    const auto text = readFile(file);
+    const auto text = engine::readFile(file);
     if (!text) return;
     try {
         use(json::parse(*text));
@@ -86,7 +86,7 @@ void LocalGameNetwork::load() {
 }
 
 void LocalGameNetwork::save() const {
-    replaceFile(file_, json{{"scores", scores_}, {"achievements", achievements_}}.dump(2));
+    engine::replaceFile(file_, json{{"scores", scores_}, {"achievements", achievements_}}.dump(2));
 }
 
 std::string LocalGameNetwork::titleOf(const std::string& identifier) const {

@@ -33,6 +33,7 @@ Account createAccount(const std::filesystem::path& dataDir, const std::string& n
     if (!engine::replaceFile(file, account.secret + '\n' + name + '\n')) {
         throw std::runtime_error("cannot write " + file.string());
     }
+    engine::flushFile(file);
     return account;
 }
 
