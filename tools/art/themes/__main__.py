@@ -38,7 +38,7 @@ def write_ball(name, size, drawing):
 def write_theme(number, place):
     background, ball = f"background_{number}", f"ball_{number}"
     svg.write(FOLDER, background, WIDTH, HEIGHT, place.background())
-    write_view(f"{background}_min", background, 80, 45, "24 30 448 252")
+    write_view(f"{background}_min", background, 80, 45, "14 12 480 270")
 
     svg.write(FOLDER, f"campo_{number}", WIDTH, pitch.HEIGHT, place.ground(pitch.Strip(number)))
 

@@ -66,9 +66,9 @@ def _outline(points):
     return straight([flat for flat, _ in projected]) if max(depths) > 0.05 else ""
 
 
-def _subdivided(outline):
+def _subdivided(outline, step=9):
     for start, end in zip(outline, [*outline[1:], outline[0]]):
-        count = math.ceil(math.dist(start, end) / 9) + 1
+        count = math.ceil(math.dist(start, end) / step) + 1
         yield from list(zip(spread(start[0], end[0], count), spread(start[1], end[1], count)))[:-1]
 
 
@@ -96,14 +96,15 @@ def stamp(centres, motif, *colours):
 def band(latitude, width, colour, wave=0, waves=6):
     """A stripe around the ball, which may swing `wave` degrees up and down."""
 
-    def edge(middle):
-        for longitude in map(math.radians, range(-150, 151, 5)):
-            angle = math.radians(middle + wave * math.cos(longitude * waves))
-            ring = math.cos(angle)
-            yield ring * math.sin(longitude), math.sin(angle), ring * math.cos(longitude)
+    def point(east, north):
+        longitude = math.radians(east)
+        angle = math.radians(north + wave * math.cos(longitude * waves))
+        ring = math.cos(angle)
+        return ring * math.sin(longitude), math.sin(angle), ring * math.cos(longitude)
 
-    points = [*edge(latitude - width / 2), *reversed([*edge(latitude + width / 2)])]
-    return path(_outline(points), colour)
+    top, bottom = latitude - width / 2, latitude + width / 2
+    patch = [(-130, top), (130, top), (130, bottom), (-130, bottom)]
+    return path(_outline(point(*corner) for corner in _subdivided(patch, 5)), colour)
 
 
 # Motifs

@@ -45,8 +45,21 @@ def onion(x, foot, width, colour, *pattern, dark=None):
     return place(x, foot, finial, path(ONION, rounded(colour, dark)), pattern, scale=width / 21)
 
 
+def cupola(x, foot, width, wall, roof):
+    """A domed hall on the skyline."""
+    drum = foot - width * 1.3
+    return [
+        spire(x, drum - width * 0.45, 3, 12, roof),
+        dome(x, drum, width, rounded(roof)),
+        block(x, foot, width, width * 1.3, two_tone(wall, shade(wall, 0.12))),
+        arches(spread(x - width / 3, x + width / 3, 4), [drum + 10], 2.4, 7, shade(wall, 0.2)),
+    ]
+
+
 def battlements(left, right, top, fill, size=3):
-    corners = [(x, top + 0.3) for x in spread(left, right - size, round((right - left) / size / 1.8))]
+    corners = [
+        (x, top + 0.3) for x in spread(left, right - size, round((right - left) / size / 1.8))
+    ]
     return path(repeated(f"v-{size}h{size}v{size}z", corners), fill)
 
 
@@ -82,7 +95,9 @@ def skyline(left, right, foot, low, high, colour, window=None, seed=0, share=0.5
         width, height = random.randint(13, 23), random.randint(low, high)
         middle, top = x + width / 2, foot - height
         towers.append(block(middle, top + 1, width * random.choice((0.3, 0.6, 0.75)), 5, colour))
-        towers.append(block(middle, foot, width, height, two_tone(colour, shade(colour, 0.13), 0.7)))
+        towers.append(
+            block(middle, foot, width, height, two_tone(colour, shade(colour, 0.13), 0.7))
+        )
         if window:
             columns = spread(x + 3.5, x + width - 3.5, width // 5)
             towers.append(panes(columns, range(top + 4, foot - 3, 6), 2, 2.8, window, share))

@@ -42,7 +42,10 @@ class Ridge:
         """A conifer forest along the skyline."""
         tip = f"l{size * 0.34:g} {size * 1.2:g}h{-size * 0.68:g}z"
         points = self.points(0, WIDTH, int(WIDTH / size * 2.6), size * 0.55)
-        return [path(repeated(tip, [(x, y - size) for x, y in points]), top), self.fill(top, bottom)]
+        return [
+            path(repeated(tip, [(x, y - size) for x, y in points]), top),
+            self.fill(top, bottom),
+        ]
 
     def furrows(self, colour, towards, width=9):
         """Rows of a crop that run up the slope to the point `towards`."""
@@ -74,7 +77,11 @@ def mountain(x, top, half_width, colour, base=250, snow=0, snow_colour="#fff"):
     ]
     cap = snow and polygon([(x - half_width, top), *snow_line, (x + half_width, top)], snow_colour)
     gullies = [
-        [(px, py), (px + height * 0.02, py + height * 0.3), (px - height * 0.09, py + height * 0.42)]
+        [
+            (px, py),
+            (px + height * 0.02, py + height * 0.3),
+            (px - height * 0.09, py + height * 0.42),
+        ]
         for px, py in left[1:5:2]
     ]
     shadows = [polygon(points, "#33408c") for points in [spine + right[::-1], *gullies]]

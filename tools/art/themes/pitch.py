@@ -78,7 +78,9 @@ class Strip:
         """A wall with a band of ornament; the motif is drawn about its centre."""
         ornaments = strew(motif, [(x, 54) for x in range(0, WIDTH + step, step)], 1, 1)
         rules = stroke(f"M0 43.5H{WIDTH}M0 64.5H{WIDTH}", border, 1.3)
-        return [rect(0, BODY_TOP, WIDTH, HEIGHT, colour), ornaments, rules, self.depth()]
+        # Kept faint, since the clock and the markers stand in front of it.
+        ornament = group(ornaments, rules, opacity=0.55)
+        return [rect(0, BODY_TOP, WIDTH, HEIGHT, colour), ornament, self.depth()]
 
     def depth(self):
         return rect(0, 36, WIDTH, HEIGHT - 36, linear((0, "#1c1840", 0.05), (1, "#1c1840", 0.45)))
@@ -108,7 +110,7 @@ class Strip:
     def turf(self, colour):
         edge = "V39" + "".join(f"q-4 {self.random.randint(4, 9)}-8 0" for _ in range(WIDTH // 8))
         mown = path(self._lanes(56, 0.5), shade(colour, 0.5), opacity=0.15)
-        chalk = stroke(f"M0 34H{WIDTH}M284 26V34M446 26 456 34", "#fff", 1.1, opacity=0.65)
+        chalk = stroke(f"M0 34H{WIDTH}", "#fff", 1.1, opacity=0.65)
         blades = path("M-3 1-4-3-1.5 0 0-4.5 1 0 3.5-3 3 1Z", tint(colour, 0.3))
         return [self.strew(blades, 46, 0.5, 1), self._covering(edge, colour, mown, chalk)]
 

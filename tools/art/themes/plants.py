@@ -4,7 +4,7 @@ from tools.art.svg import circle, linear, path, place, shared, stroke
 from tools.art.themes.paint import copies, discs, halves, shade, tint, two_tone
 
 CROWN = [(0, -44, 13), (-13, -36, 11), (13, -37, 11), (-18, -26, 8), (18, -26, 9), (-6, -26, 10)]
-CROWN += [(7, -26, 10)]
+CROWN += [(7, -26, 10), (0, -34, 10)]
 SHRUB = [(-16, -3, 7), (-7, -8, 9), (5, -9, 10), (16, -3, 7), (0, 0, 9)]
 
 
@@ -24,10 +24,10 @@ def foliage(clumps, colour):
 
 def tree(colour, bark="#7a5238", fruit=None):
     trunk = path("M-4 0Q-2-6-2-24H2Q2-6 4 0Z", two_tone(bark, at=0.5))
-    boughs = stroke("M0-12-7-21M0-14 6-22", shade(bark, 0.1), 1.7)
+    boughs = stroke("M0-9-9-21M0-11 8-22", shade(bark, 0.1), 1.7)
     spots = [(-14, -35), (-4, -47), (7, -41), (16, -30), (-3, -33), (-17, -25), (7, -26)]
     crop = fruit and path(discs((x, y, 1.4) for x, y in spots), fruit)
-    return [trunk, foliage(CROWN, colour), boughs, crop]
+    return [boughs, trunk, foliage(CROWN, colour), crop]
 
 
 def bush(colour, blossom=None):

@@ -28,7 +28,7 @@ def gradient(*colours, horizon=250):
     return rect(0, 0, WIDTH, HEIGHT, linear(*colours, end=(0, horizon), absolute=True))
 
 
-def sun(x, y, radius, colour="#fffbe0", halo="#fff2b0"):
+def sun(x, y, radius, colour="#fffbe0", halo="#fffad8"):
     rings = [circle(x, y, radius + width, halo, opacity=0.17) for width in (7, 17)]
     return [glow(x, y, radius * 2 + 110, halo, 0.65), rings, circle(x, y, radius, colour)]
 
@@ -60,7 +60,8 @@ def stars(count, lowest=150):
     fade = linear((0.3, "#fff", 0.9), (1, "#fff", 0.15))
     sparkle = "q.4 2.6 3 3-2.6.4-3 3-.4-2.6-3-3 2.6-.4 3-3z"
     dots = discs((x, y, random.uniform(0.35, 0.9)) for x, y in points)
-    return path(dots + repeated(sparkle, [p for p in points[::7] if p[0] > 150]), fade)
+    bright = [(x, y - 3) for x, y in points[::7] if x > 150]
+    return [path(dots, fade), path(repeated(sparkle, bright), fade)]
 
 
 def clouds(spots, light="#fff", dark="#cfe6f7", opacity=0.95):
@@ -69,7 +70,11 @@ def clouds(spots, light="#fff", dark="#cfe6f7", opacity=0.95):
     for index, (x, y, scale) in enumerate(spots):
         puffs = PUFFS[index % len(PUFFS)]
         lit = discs((px - 1.5, py - 1.8, r * 0.9) for px, py, r in puffs)
-        body = path(discs(puffs), dark), path(lit, linear((0.45, light), (1, dark)))
+        body = (
+            rect(-36, -8, 72, 11, dark),
+            path(discs(puffs), dark),
+            path(lit, linear((0.45, light), (1, dark))),
+        )
         flat_base = clip(rect(-58, -60, 114, 63, rx=6))
         drawn.append(place(x, y, group(body, clip_path=flat_base), scale=scale, opacity=opacity))
     return drawn

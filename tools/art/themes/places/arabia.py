@@ -42,28 +42,31 @@ def palace():
 def needle_city():
     steps = [(22, 26), (16, 52), (11, 76), (6.5, 96), (3, 112), (1, 132)]
     return [
-        skyline(-60, 60, 0, 14, 40, "#4c54a4", "#b4c8f6", 3, 0.3),
+        skyline(-70, 60, 30, 40, 70, "#4c54a4", "#b4c8f6", 3, 0.3),
         [block(0, 0, width, height, two_tone("#7c8cd2", at=0.5)) for width, height in steps],
         panes([0], range(-92, -4, 6), 2, 1.6, "#e6f0ff"),
     ]
 
 
 def background():
-    caravan = [(322, 240, 0.6), (352, 237, 0.6), (382, 241, 0.6)]
+    caravan = [(318, 240.5, 0.6), (348, 237, 0.6), (378, 241, 0.6)]
     return [
         sky.gradient("#0a1448", "#14307c", (0.7, "#2c62ac"), (1, "#7cb4cc"), horizon=236),
         sky.stars(100, 180),
         sky.crescent(352, 68, 1.45),
-        place(462, 236, needle_city(), scale=0.92),
-        land.mist(196, 240, "#7cacd0", 0.6),
+        place(462, 244, needle_city(), scale=0.92),
+        land.mist(196, 250, "#7cacd0", 0.75),
         land.dune(40, 208, 190, "#9c8cbc", "#5c5ca0"),
         land.dune(262, 220, 170, "#a894bc", "#6460a4"),
+        land.dune(450, 238, 150, "#9c8cbc", "#5c5ca0"),
         land.dune(540, 218, 170, "#a894bc", "#6460a4"),
         land.dune(352, 236, 190, "#dcac98", "#846498"),
         copies(animals.camel("#2c2458", "#e6803c"), caravan),
         place(146, 258, palace(), scale=1.05),
         land.Ridge(252, 256, 258, 270, 274, 262, 250).fill("#e6b088", "#9c6c84", "#fbd2a0"),
-        copies(plants.palm("#1c6468", "#54385c"), [(16, 276, 1.15), (246, 270, 0.7), (552, 278, -1.4)]),
+        copies(
+            plants.palm("#1c6468", "#54385c"), [(16, 276, 1.15), (246, 270, 0.7), (552, 278, -1.4)]
+        ),
         copies(plants.agave("#1c5864"), [(40, 278, 0.9), (526, 276, 1.2)]),
     ]
 

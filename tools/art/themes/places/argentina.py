@@ -3,8 +3,9 @@
 from tools.art.svg import circle, ellipse, path, place, polygon, rect, star_points, stroke
 from tools.art.themes import land, plants, sky
 from tools.art.themes.balls import FRONT, band, disc, leather, stamp, star
-from tools.art.themes.buildings import arches, block, onion, skyline, street_lamp
+from tools.art.themes.buildings import arches, block, cupola, skyline, street_lamp
 from tools.art.themes.paint import copies, glow, shade, two_tone
+
 
 def tin_house(lower, upper, shutters, height):
     half = height // 2
@@ -58,10 +59,10 @@ def background():
         glow(462, 66, 120, "#fff6c8", 0.6),
         polygon(star_points(462, 66, 33, 16, 16), "#ffe48a", opacity=0.85),
         circle(462, 66, 17, "#fff2b0"),
-        sky.bank(204, "#fff", 0.8, 6),
+        sky.bank(204, "#fff", 0.6, 6),
         sky.clouds([(280, 62, 0.75), (530, 128, 0.6), (110, 122, 0.6)]),
         skyline(230, 568, 256, 26, 62, "#c0cce8", "#e6eefa", 11),
-        [block(316, 256, 20, 52, "#c9d0ea"), onion(316, 205, 21, "#a5cccc")],
+        cupola(316, 236, 24, "#c9d0ea", "#94c4c4"),
         land.mist(205, 256, "#fbf0e6", 0.6),
         land.Ridge(252, 250, 252, 248).woods("#c4acec", "#a894d9", 7),
         land.Ridge(262, 262).fill("#d9ccc4", "#b0a4b0"),
@@ -76,7 +77,11 @@ def background():
 
 def ground(strip):
     blossom = ellipse(0, 0, 1.7, 1, "#a884ee")
-    return [strip.masonry("#6c7894", 19, 11, 4), strip.paving("#e6c8a8"), strip.strew(blossom, 36, 2, 9)]
+    return [
+        strip.masonry("#6c7894", 19, 11, 4),
+        strip.paving("#e6c8a8"),
+        strip.strew(blossom, 36, 2, 9),
+    ]
 
 
 def ball():

@@ -47,7 +47,8 @@ def harbour_bridge():
     return [
         stroke(hangers + straight(web, closed=False), steel, 0.8),
         stroke(smooth(upper) + smooth(lower), steel, 2.2),
-        stroke("M-128-21H150", shade(steel), 3.2),
+        stroke("M-112-20V-2M-130-19V-2M-148-17V-2M-166-14V-2", "#8f9cb0", 2.4),
+        stroke("M-190-10Q-150-21-110-21H150", shade(steel), 3.2),
         copies(pylon, [(-94, 0, 1), (94, 0, 1)]),
         pennant(0, -74, "#2c4cb0"),
     ]
@@ -59,7 +60,11 @@ def kangaroo():
         "M-30-1Q-16-2-12-12-9-27 4-28L8-35 6-43 10-38 12-43 12-37 19-33Q19-31 13-30 12-20 5-13"
         "L1-3 10-1V0H-4L-4-7Q-12 2-30-1Z"
     )
-    return [path(body, fur), stroke("M8-23 13-19 13-16", fur, 1.8), circle(13, -34.5, 0.6, "#2c2030")]
+    return [
+        path(body, fur),
+        stroke("M8-23 13-19 13-16", fur, 1.8),
+        circle(13, -34.5, 0.6, "#2c2030"),
+    ]
 
 
 def background():
@@ -72,7 +77,7 @@ def background():
         skyline(340, 520, HARBOUR, 12, 34, "#a8cce8", seed=6),
         land.Ridge(232, 234, 235, 232, 235, 228).woods("#7ab8a8", "#7ab8a8", 4),
         land.water(HARBOUR, "#2a9ce0", "#0f68c0"),
-        place(424, HARBOUR + 4, harbour_bridge(), scale=1.05),
+        place(402, HARBOUR + 4, harbour_bridge(), scale=1),
         land.reflection(opera, 253, 0.28, 0.3),
         land.ripples(HARBOUR, 274),
         opera,

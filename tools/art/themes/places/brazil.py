@@ -38,7 +38,7 @@ def hillside_houses():
 
 def cable_car():
     cabin = rect(-4, 3, 8, 6, "#ffd23e", rx=1.5), rect(-3, 4, 6, 2.2, "#3c5a8a")
-    return [stroke("M358 196Q402 182 438 141", "#35506a", 0.6), place(400, 174, cabin)]
+    return [stroke("M361 195Q402 182 438 141", "#35506a", 0.6), place(392, 177, cabin)]
 
 
 def background():
@@ -51,12 +51,18 @@ def background():
         land.Ridge(226, 214, 226, 206, 224, 216, 230, 222, 208, 220).fill("#84bfd2", "#b5e2e2"),
         land.water(232, "#1fa8d4", "#5fe6d2"),
         land.ripples(232, 268),
-        place(360, 237, granite(LOAF, "#6aa88c", "#3c9a70", "M8-90Q22-40 10 0H60V-90Z"), scale=0.47),
-        place(438, 238, granite(LOAF, "#a5a49c", "#3c9a6c", "M6-90Q22-40 10 0H60V-90Z"), scale=1.08),
+        place(
+            360, 237, granite(LOAF, "#6aa88c", "#3c9a70", "M8-90Q22-40 10 0H60V-90Z"), scale=0.47
+        ),
+        place(
+            438, 238, granite(LOAF, "#a5a49c", "#3c9a6c", "M6-90Q22-40 10 0H60V-90Z"), scale=1.08
+        ),
         copies(plants.bush("#35966a"), [(x, 236, 0.5) for x in range(340, 505, 20)]),
         land.ripples(238, 242, left=325, right=510, opacity=0.8),
         cable_car(),
-        place(138, 252, granite(PEAK, "#7da684", "#2c9a58", "M2-130Q12-80 4-60 30-30 26 0H130V-130Z")),
+        place(
+            138, 252, granite(PEAK, "#7da684", "#2c9a58", "M2-130Q12-80 4-60 30-30 26 0H130V-130Z")
+        ),
         copies(plants.bush("#3a9c5c"), [(122, 142, 0.5), (104, 172, 0.7), (128, 184, 0.8)]),
         copies(plants.bush("#2f9456"), [(84, 198, 0.9), (150, 212, 1), (186, 230, 0.9)]),
         place(139, 124, statue(), scale=1.3),
@@ -64,14 +70,16 @@ def background():
         hillside_houses(),
         land.Ridge(252, 254, 258, 267, 270, 268, 262).fill("#fdeab4", "#f2cc84", "#fff"),
         copies(sailing_boat("#ffd23e"), [(296, 250, 0.6)]),
-        copies(plants.palm("#1f9a4c", "#9a6a42"), [(16, 280, 1.35), (556, 280, -1.5), (520, 278, -1)]),
+        copies(
+            plants.palm("#1f9a4c", "#9a6a42"), [(16, 280, 1.35), (556, 280, -1.5), (520, 278, -1)]
+        ),
         copies(plants.bush("#1c8448", "#ff6a8a"), [(30, 276, 1.2), (545, 274, 1.6)]),
     ]
 
 
 def ground(strip):
     waves = "".join(f"M-12 {y}" + "q10-7 20 0t20 0" * 15 for y in (46, 56, 66))
-    mosaic = [rect(0, 30, 568, 40, "#d9d4c4"), stroke(waves, "#2e3348", 4.6), strip.depth()]
+    mosaic = [rect(0, 30, 568, 40, "#7f93a8"), stroke(waves, "#34446a", 4.6), strip.depth()]
     return [mosaic, strip.turf("#38b84a")]
 
 

@@ -40,7 +40,9 @@ def background():
         land.ripples(LAKE, 274),
         place(300, 256, canoe(), scale=0.8),
         shore.fill("#a5b04c", "#6a8438", "#d9cc8c"),
-        copies(plants.fir("#1f6c58"), [(16, 258, 2), (48, 258, 1.4), (520, 262, 1.7), (556, 262, 2.3)]),
+        copies(
+            plants.fir("#1f6c58"), [(16, 258, 2), (48, 258, 1.4), (520, 262, 1.7), (556, 262, 2.3)]
+        ),
         place(470, 268, cottage("#b0703f", "#3f6a5c", "#ffdf8a", "#ecd2a8"), scale=0.9),
         copies(plants.tree("#f58a26"), [(78, 270, 1.1)]),
         copies(plants.tree("#e2502f"), [(34, 280, 1.2)]),

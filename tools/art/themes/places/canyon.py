@@ -48,7 +48,9 @@ def saguaro(colour):
 
 def background():
     floor = land.Ridge(262, 258, 264, 266, 260, 256)
-    inner_arch = "M-2-64Q-24-62-27-40-30-18-20 0H-34Q-39-30-34-50-24-74 8-68ZM30-80Q40-40 36 0H70V-80Z"
+    inner_arch = (
+        "M-2-64Q-24-62-27-40-30-18-20 0H-34Q-39-30-34-50-24-74 8-68ZM30-80Q40-40 36 0H70V-80Z"
+    )
     return [
         sky.gradient("#2b6fb5", "#5aa5d2", (0.7, "#b9cfd2"), (1, "#ffd9a0")),
         sky.sun(318, 205, 15),

@@ -65,7 +65,13 @@ def great_wall(ridge):
 
 def background():
     ridge = land.Ridge(250, 246, 252, 256, 228, 196, 218, 186)
-    far_peaks = [(30, 236, 1.2), (215, 236, -0.95), (268, 236, 0.6), (360, 230, 0.8), (470, 226, -1.15)]
+    far_peaks = [
+        (30, 236, 1.2),
+        (215, 236, -0.95),
+        (268, 236, 0.6),
+        (360, 230, 0.8),
+        (470, 226, -1.15),
+    ]
     return [
         sky.gradient("#2f8a9e", "#6dbab8", (0.7, "#c9e2c8"), (1, "#fdeed2"), horizon=230),
         sky.sun(418, 104, 23, "#fff4e0", "#ffd9c0"),
@@ -81,6 +87,7 @@ def background():
         place(132, 262, pagoda(), scale=1.15),
         copies(plants.tree("#ffa8c4", "#5e3c44", "#fff"), [(38, 278, 1.5), (214, 278, -0.9)]),
         copies(plants.tree("#f590b4", "#5e3c44", "#fff"), [(486, 278, 0.9)]),
+        copies(plants.parasol("#2a7060", "#4c3844"), [(544, 278, -1.75)]),
         sky.birds(300, 150, "#fff", 0.9),
     ]
 

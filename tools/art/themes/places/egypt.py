@@ -1,9 +1,10 @@
 """The pyramids and the sphinx at dusk."""
 
-from tools.art.svg import clip, group, linear, mix, path, place, stroke
+from tools.art.svg import clip, ellipse, group, linear, mix, path, place, stroke
 from tools.art.themes import animals, land, plants, sky
-from tools.art.themes.balls import EIGHT, SIX, disc, leather, regular, stamp
+from tools.art.themes.balls import TWELVE, TWENTY, disc, leather, regular, stamp
 from tools.art.themes.paint import copies, repeated, scatter, shade, tint, two_tone
+
 
 def pyramid(light="#f7b468", dark="#94527a"):
     outline = "M-100 0 0-104 96 0Z"
@@ -22,16 +23,24 @@ def pyramid(light="#f7b468", dark="#94527a"):
 
 
 def sphinx():
-    stone, dark = "#eaa562", "#a85c58"
+    lit, stone, dark = "#ffd596", "#c9785c", "#7c406a"
+    haunch = "M20 0Q18-17 33-18 46-17 46-5H50V0Z"
     return [
-        path("M-20 0V-28Q4-24 26-25 46-26 48-8L50 0Z", linear(stone, dark)),
-        path("M22 0Q20-16 34-17 46-16 46 0Z", mix(stone, dark, 0.3)),
-        path("M-56 0Q-57-7-50-7H-34Q-36-22-30-30H-10Q-6-14-10-7L-4 0Z", linear(stone, "#cf8458")),
-        stroke("M-53-3V0M-50-3V0M-44-3.5H-14", dark, 0.7),
-        path("M-38-28-35-48Q-26-58-15-50L-5-29-17-24-22-31-31-24Z", two_tone("#f2bc6c", dark, 0.6)),
-        stroke("M-19-47-14-49M-18-42-11-43M-17-37-9-37M-17-31-7-31", "#4a4a8c", 1.3),
-        path("M-34-47H-21V-36Q-23-30-28-30-33-31-34-37L-36-38Z", "#fbcd8c"),
-        stroke("M-33-42h2.5M-27-42h3M-31-34.5h3.5M-28.5-30v3.5M-28-48v-4", "#7a4048", 1.1),
+        ellipse(14, 1, 66, 3.5, dark, opacity=0.45),
+        path("M-20 0V-29Q4-22 26-26 47-27 49-6V0Z", linear(stone, dark)),
+        stroke("M-8-27Q8-23 26-26 42-27 47-14", lit, 1.2),
+        stroke("M-6-17H22M-6-10H18", dark, 0.6, opacity=0.5),
+        path(haunch, linear("#e09868", "#9c5464")),
+        path("M-46-4Q-46-10-40-10H-26V-4Z", dark),
+        path("M-58 0Q-59-7-52-7H-34Q-37-22-31-30H-10Q-6-14-10-7L-4 0Z", linear(lit, "#b06460")),
+        stroke("M-55-3V0M-52-3V0M-58 .4H-4", dark, 0.8),
+        path("M-41-28-36-48Q-27-58-16-50L-5-29-17-22-22-31-32-22Z", two_tone("#eaa84c", "#a05c54")),
+        stroke(
+            "M-20-47-15-49M-19-42-12-43M-18-37-10-37M-18-31-8-31M-39-31h4M-38-37h2", "#3c3c84", 1.5
+        ),
+        path("M-34-47H-21V-36Q-23-30-28-30-33-31-34-37Z", two_tone(lit, "#e6a470", 0.75)),
+        stroke("M-32.5-42h2.5M-26.5-42h3M-28.5-41-29.5-37.5h1.5M-30-34.5h3.5", dark, 0.9),
+        stroke("M-28-29.5v3.5M-28-48v-4M-34-47.5h13", "#3c3c84", 1.5),
     ]
 
 
@@ -50,7 +59,9 @@ def background():
         land.Ridge(256, 260, 266, 264, 258, 256).fill("#e0905a", "#b86452", "#ffc27c"),
         place(440, 266, sphinx(), scale=1.12),
         copies(animals.camel("#5a2c50", "#2fa8a8"), [(252, 270, 0.62), (284, 271, 0.62)]),
-        copies(plants.palm("#33485c", "#4e2f4c"), [(14, 280, 1.1), (552, 280, -1.4), (520, 280, -0.95)]),
+        copies(
+            plants.palm("#33485c", "#4e2f4c"), [(14, 280, 1.1), (552, 280, -1.4), (520, 280, -0.95)]
+        ),
         copies(plants.agave("#33485c"), [(36, 278, 0.8), (536, 278, 1.1)]),
     ]
 
@@ -66,8 +77,7 @@ def ground(strip):
 
 def ball():
     return leather(
-        "#f9c838",
-        stamp(EIGHT, regular(3, 40, 60), "#1c3a9a"),
-        stamp(EIGHT, regular(3, 20, 60), "#3fd6cc"),
-        stamp(SIX, disc(8), "#fff6dc"),
+        "#1c3a9a",
+        stamp(TWENTY, regular(3, 25, 60), "#fbc838"),
+        stamp(TWELVE, disc(8), "#3fe0d2"),
     )

@@ -2,7 +2,7 @@
 
 from tools.art.svg import circle, linear, path, place, polar, rect, shared, straight, stroke
 from tools.art.themes import land, plants, sky
-from tools.art.themes.balls import FRONT, band, leather, stamp
+from tools.art.themes.balls import FRONT, SIX, leather, stamp
 from tools.art.themes.buildings import arches, block, panes, skyline, spire, street_lamp
 from tools.art.themes.paint import copies, discs, mirrored, shade, spread, tint, two_tone
 
@@ -60,8 +60,9 @@ def bridge():
         [spire(x, -63, 4.6, 13, stone) for x in (-8.5, 8.5)],
     ]
     return [
+        panes([-112], [-19], 28, 19, two_tone("#b4b0b4")),
         mirrored(stroke("M42-54Q62-22 100-16", steel, 2), stroke(hangers, "#eaf4fa", 0.7)),
-        stroke("M-104-14H104M-28-56H28M-28-51H28M-26-5Q0-20 26-5", steel, 2.4),
+        stroke("M-124-14H140M-28-56H28M-28-51H28M-26-5Q0-20 26-5", steel, 2.4),
         copies(tower, [(-34, 0, 1), (34, 0, 1)]),
     ]
 
@@ -94,20 +95,21 @@ def background():
         place(440, RIVER + 2, bridge(), scale=0.95),
     )
     return [
-        sky.gradient("#48688f", "#7498ba", (0.72, "#b4ccd9"), (1, "#f0ecd8")),
+        sky.gradient("#3c68a0", "#6c9cc8", (0.72, "#b0d0e2"), (1, "#f0ecd8")),
         sky.rainbow(400, 290, 215, 0.36),
         sky.bank(214, "#fff", 0.55, 4),
         sky.clouds([(520, 52, 1.5), (420, 30, 1), (250, 34, 0.8)], "#d9e2ee", "#8fa4c0"),
         sky.clouds([(40, 122, 0.9), (540, 150, 0.8)], "#f6f8fa", "#b4c4d9"),
         place(262, RIVER - 4, wheel(), scale=0.8, opacity=0.7),
-        skyline(0, 568, RIVER, 14, 36, "#a5b8cc", seed=3),
+        skyline(0, 568, RIVER, 10, 30, "#a5b8cc", seed=3),
         land.mist(205, RIVER, "#e2e6dc", 0.6),
         land.water(RIVER, "#8fb4c4", "#4f7c9c"),
         land.reflection(shore, RIVER),
         land.ripples(RIVER, 268),
         shore,
-        land.Ridge(268, 268).fill("#8f94a4", "#666c84", "#c9ccd4"),
-        place(246, 274, bus(), scale=0.9),
+        land.Ridge(264, 264).fill("#a8a8b0", "#666c84", "#e2e0dc"),
+        panes(range(4, 568, 7), [266], 3, 5, "#747c94"),
+        place(232, 275, bus(), scale=1.05),
         copies(street_lamp("#2c3450"), [(110, 276, 0.8), (330, 276, 0.8)]),
         copies(plants.tree("#3f8450"), [(14, 278, 1.2), (548, 278, -1.7)]),
     ]
@@ -119,10 +121,12 @@ def ground(strip):
 
 
 def ball():
-    laces = [[(x - 1.6, -9), (x + 1.6, -9), (x + 1.6, 9), (x - 1.6, 9)] for x in range(-16, 17, 8)]
+    def bar(x, y, half_width, half_height):
+        corners = (-1, -1), (1, -1), (1, 1), (-1, 1)
+        return [(x + dx * half_width, y + dy * half_height) for dx, dy in corners]
+
+    strips = [bar(0, y, 44, 13.5) for y in (-29, 0, 29)]
+    laces = [bar(0, y, 8, 1.8) for y in range(-18, 19, 9)]
     return leather(
-        "#d99a48",
-        [band(latitude, 26, "#e9b464") for latitude in (-39, 13)],
-        [band(latitude, 2.2, "#6a3c1c") for latitude in (-52, -26, 0, 26, 52)],
-        stamp(FRONT, laces, "#fff8e6"),
+        "#7a4a20", stamp(SIX, strips, "#e6ac58", "#d29440"), stamp(FRONT, laces, "#fffbee")
     )

@@ -2,7 +2,7 @@
 
 from tools.art.svg import clip, path, place, stroke
 from tools.art.themes import land, plants, sky
-from tools.art.themes.balls import TWELVE, disc, leather, stamp
+from tools.art.themes.balls import EIGHT, SIX, disc, leather, stamp, symmetric
 from tools.art.themes.buildings import arches, block, dome, onion, panes, street_lamp
 from tools.art.themes.paint import copies, halves, shade, spread, strew, tint, two_tone
 
@@ -10,9 +10,7 @@ IRON = "#6a4c68"
 
 
 def tower():
-    half = (
-        "M0-176H2.4Q4-112 14-74 24-36 47 0H30Q22-27 0-28V-41H15L8-70H0V-78H4Q1-100 0-116Z"
-    )
+    half = "M0-176H2.4Q4-112 14-74 24-36 47 0H30Q22-27 0-28V-41H15L8-70H0V-78H4Q1-100 0-116Z"
     bracing = "".join(f"M-50 {y}l100 70M50 {y}l-100 70" for y in range(-220, 30, 7))
     outline = clip(path(half), path(half, transform="scale(-1 1)"))
     return [
@@ -45,7 +43,7 @@ def mansion(wall="#fbe6d0", slate="#7a80ac"):
 
 
 def triumphal_arch():
-    stone = "#f6dcd0"
+    stone = "#e6b49c"
     return [
         path("M-24 0V-46H24V0H9V-20A9 9 0 0 0-9-20V0Z", two_tone(stone, at=0.86)),
         [block(0, y, 52, 2.4, tint(stone, 0.5)) for y in (-35, -45)],
@@ -69,11 +67,13 @@ def background():
         strew(distant, [(x, 252) for x in range(8, 568, 23)], 0.42, 0.62),
         land.mist(212, 254, "#fbd8d0", 0.7),
         land.Ridge(254, 252, 254, 253).woods("#94b49a", "#7aa88a", 6),
-        place(338, 262, triumphal_arch()),
+        place(338, 263, triumphal_arch(), scale=1.15),
         land.Ridge(262, 260, 262, 262).fill("#98c878", "#68a868"),
         place(150, 266, tower(), scale=1.1),
         copies(mansion(), [(18, 272, 1.25), (440, 272, 0.95)]),
-        copies(mansion("#d9b4b8", "#5c6494"), [(490, 272, 1.25), (548, 272, 1.45)]),
+        place(490, 272, mansion("#d9b4b8", "#5c6494"), scale=1.25),
+        copies(plants.tree("#4c8c6c", "#6a4c58"), [(542, 280, -1.9)]),
+        copies(plants.bush("#3f7c60", "#c9a0ff"), [(536, 276, 1.5)]),
         copies(plants.tree("#f7aec8", "#6a4c58", "#fff"), [(72, 274, 0.9), (232, 272, -0.75)]),
         copies(plants.bush("#58a064", "#c9a0ff"), [(x, 277, 0.6) for x in (104, 196, 300, 378)]),
         copies(street_lamp("#3c3c5c"), [(270, 277, 0.9), (402, 277, 0.9)]),
@@ -85,9 +85,8 @@ def ground(strip):
 
 
 def ball():
-    return leather(
-        "#2a4cc0",
-        stamp(TWELVE, disc(26), "#fff"),
-        stamp(TWELVE, disc(17), "#9db8ff"),
-        stamp(TWELVE, disc(8), "#f0506a"),
+    lily = symmetric(
+        *[(0, -34), (8, -20), (4, -1), (12, -12), (22, -13), (28, -4), (24, 7), (19, -1), (13, 0)],
+        *[(8, 7), (13, 7), (13, 13), (6, 13), (14, 23), (5, 20), (0, 31)],
     )
+    return leather("#2446c4", stamp(SIX, lily, "#ffdc5c"), stamp(EIGHT, disc(8), "#fff"))

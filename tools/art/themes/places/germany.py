@@ -2,11 +2,20 @@
 
 from tools.art.svg import circle, linear, path, place, radial, stroke
 from tools.art.themes import land, plants, sky
-from tools.art.themes.balls import TWELVE, TWENTY, disc, leather, stamp, star
-from tools.art.themes.buildings import arches, block, colonnade, onion, panes, skyline, spire, street_lamp
+from tools.art.themes.balls import EIGHT, leather, petals, stamp
+from tools.art.themes.buildings import (
+    arches,
+    block,
+    colonnade,
+    cupola,
+    panes,
+    skyline,
+    spire,
+    street_lamp,
+)
 from tools.art.themes.paint import copies, halves, rounded, shade, spread, tint, two_tone
 
-STONE = "#f2dcac"
+STONE = "#f0c884"
 COPPER = "#3f9c88"
 
 
@@ -27,16 +36,16 @@ def quadriga():
 def gate():
     columns = [-52, -33, -14, 14, 33, 52]
     wing = [
-        block(0, 0, 30, 32, shade(STONE, 0.4)),
+        block(0, 0, 30, 32, "#7a5858"),
         colonnade([-12, -4, 4, 12], 0, 4, 30, STONE),
         block(0, -30, 34, 5, STONE),
         spire(0, -35, 36, 8, STONE),
     ]
     return [
         copies(wing, [(-74, 0, 1), (74, 0, 1)]),
-        panes([x + 3 for x in columns], [-58], 9, 58, shade(STONE, 0.36)),
+        panes([x + 3 for x in columns], [-58], 9, 58, "#8a6458"),
         colonnade(columns, 0, 8, 58, STONE),
-        block(0, -58, 118, 12, linear(shade(STONE, 0.12), STONE)),
+        block(0, -58, 118, 12, linear("#b88860", (0.45, STONE))),
         panes(spread(-54, 54, 19), [-67], 2.2, 5, shade(STONE, 0.3)),
         block(0, -69, 126, 3, tint(STONE, 0.5)),
         block(0, -72, 108, 7, shade(STONE, 0.06)),
@@ -77,15 +86,14 @@ def timbered_house(wall, roof):
 def background():
     houses = [(448, "#fff4dc", 0.95), (490, "#ffd890", 1.1), (540, "#b4c4a0", 1.35)]
     return [
-        sky.gradient("#3a6cb0", "#74a4d2", (0.68, "#d2d2cc"), (1, "#ffd898")),
-        sky.rays(150, 232, "#fff2c8", 0.28),
-        sky.sun(150, 232, 14),
-        sky.clouds([(480, 70, 1), (290, 96, 0.55)], "#fff4e2", "#d2c4cc"),
+        sky.gradient("#2c60b0", "#5c98d9", (0.74, "#a5c8e2"), (1, "#ffdca8")),
+        sky.sun(34, 168, 14, halo="#ffe6b0"),
+        sky.clouds([(480, 70, 1), (270, 60, 0.55)], "#fff4e2", "#d2c4cc"),
         skyline(250, 568, 254, 18, 44, "#bcb8cc", seed=9),
-        [block(316, 254, 30, 40, "#c4bccc"), onion(316, 215, 28, "#9cc0b8")],
+        cupola(316, 250, 30, "#c4bccc", "#84b8ac"),
         place(382, 254, television_tower(), scale=1.05),
         land.mist(205, 256, "#fbdcac", 0.65),
-        land.Ridge(244, 254, 254, 248, 246, 244).woods("#e6b060", "#cc8c4c", 7),
+        land.Ridge(232, 242, 246, 248, 246, 244).woods("#d99448", "#a8643c", 7),
         land.Ridge(262, 262).fill("#e2c8a0", "#b49884"),
         place(150, 266, gate(), scale=1.15),
         [place(x, 272, timbered_house(wall, "#b8503c"), scale=s) for x, wall, s in houses],
@@ -97,12 +105,16 @@ def background():
 
 def ground(strip):
     leaf = path("M-3 0Q0-3 3.5-.5 0 2.5-3 0Z", "#ee9426")
-    return [strip.masonry("#7c7470", 26, 12, 2), strip.turf("#5ca844"), strip.strew(leaf, 26, 2, 14)]
+    return [
+        strip.masonry("#7c7470", 26, 12, 2),
+        strip.turf("#5ca844"),
+        strip.strew(leaf, 26, 2, 14),
+    ]
 
 
 def ball():
     return leather(
         "#fff",
-        stamp(TWENTY, star(3, 23, 8), "#1e1e28"),
-        stamp(TWELVE, disc(10), "#f9bc1c"),
+        stamp(EIGHT, petals(3, 0, 48, 26, twist=55), "#1e1e28"),
+        stamp(EIGHT, petals(3, 4, 38, 9, twist=42), "#fbc41c"),
     )

@@ -97,6 +97,4 @@ def ground(strip):
 
 
 def ball():
-    return leather(
-        "#fff", [band(latitude, 15, "#1460d9", 7, 7) for latitude in (-48, -16, 16, 48)]
-    )
+    return leather("#fff", [band(latitude, 15, "#1460d9", 7, 7) for latitude in (-48, -16, 16, 48)])

@@ -36,7 +36,10 @@ def iceberg():
 
 def ice_arch():
     return [
-        path("M-56 0-48-40-30-56 14-60 40-46 54 0H24Q20-32 0-33-18-32-22 0Z", linear("#e2fcfc", "#8fd4ea")),
+        path(
+            "M-56 0-48-40-30-56 14-60 40-46 54 0H24Q20-32 0-33-18-32-22 0Z",
+            linear("#e2fcfc", "#8fd4ea"),
+        ),
         path("M14-60 40-46 54 0H34L28-36ZM-22 0Q-18-32 0-33L-14-40-28-24-31 0Z", "#5c9cd6"),
         stroke("M-58 0H-20M22 0H56", "#e6ffff", 1.2),
     ]
@@ -72,7 +75,7 @@ def ground(strip):
 
 
 def ball():
-    arm = symmetric((1.8, 0), (1.8, -14), (10, -21), (8, -24), (1.8, -20), (1.8, -30), (0, -34))
+    arm = symmetric((2.5, 0), (2.5, -16), (12, -25), (9, -29), (2.5, -24), (2.5, -35), (0, -40))
     return leather(
-        "#1f8fe6", stamp(SIX, around(6, arm[0]), "#fff"), stamp(EIGHT, star(6, 10, 5), "#aef6ff")
+        "#f4fcff", stamp(SIX, around(6, arm[0]), "#1678dc"), stamp(EIGHT, star(6, 12, 6), "#2cc8d2")
     )

@@ -45,7 +45,10 @@ def bunting(left, right, y, sag):
         polygon([(x, height(x)), (x + 8, height(x + 8)), (x + 4, height(x + 4) + 8)], colour)
         for x, colour in zip(xs, BUNTING * 5)
     ]
-    return [stroke(f"M{left} {y}Q{(left + right) / 2} {y + sag * 2} {right} {y}", "#fff", 0.7), flags]
+    return [
+        stroke(f"M{left} {y}Q{(left + right) / 2} {y + sag * 2} {right} {y}", "#fff", 0.7),
+        flags,
+    ]
 
 
 def church():
@@ -68,7 +71,7 @@ def background():
         sky.sun(440, 62, 19, "#fff6b8"),
         sky.bank(196, "#fff", 0.75, 2),
         sky.clouds([(500, 98, 0.95), (270, 58, 0.7), (60, 108, 0.6)]),
-        sky.balloon(352, 150, 0.5, "#ff8a4c", "#fff2c8"),
+        sky.birds(336, 92, "#fff", 0.8),
         far.fill("#8fc8c0", "#bce2bc"),
         strew(plants.tree("#7cbcac", "#7cbcac"), far.points(230, 568, 13), 0.12, 0.2),
         middle.fill("#a5d86a", "#c9e67c"),

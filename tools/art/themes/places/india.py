@@ -65,7 +65,7 @@ def background():
     caparison = path("M-15-29Q-6-33 3-31L2-16H-14Z", "#2fa8b0", stroke="#ffd24a", stroke_width=1.2)
     return [
         sky.gradient("#7a4cb0", (0.32, "#c46cb0"), (0.64, "#f79aa0"), (0.86, "#ffc890"), "#ffe6a8"),
-        sky.rays(338, 206, "#fff0c8", 0.25),
+        sky.rays(338, 206, "#fff0c8", 0.2, 210),
         sky.sun(338, 206, 22),
         sky.streaks([(440, 78, 1.2), (290, 44, -0.7), (30, 128, 0.8)], "#ffdcd0"),
         land.Ridge(228, 232, 236, 234, 228, 222).woods("#dc9ca4", "#f2bc9c", 9),

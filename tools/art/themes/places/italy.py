@@ -4,7 +4,7 @@ import math
 
 from tools.art.svg import clip, group, path, place, stroke
 from tools.art.themes import land, plants, sky
-from tools.art.themes.balls import TWELVE, TWENTY, leather, petals, regular, stamp
+from tools.art.themes.balls import TWELVE, leather, regular, seams, stamp, star
 from tools.art.themes.buildings import arches, block, cottage, panes
 from tools.art.themes.paint import copies, rounded, spread, strew
 
@@ -81,7 +81,7 @@ def ground(strip):
 def ball():
     return leather(
         "#fff",
-        stamp(TWENTY, petals(3, 0, 21, 9), "#1565d8"),
-        stamp(TWELVE, regular(5, 13), "#16a05a"),
-        stamp(TWELVE, regular(5, 6), "#fff"),
+        seams("#9cb0d2"),
+        stamp(TWELVE, regular(5, 23), "#1565d8", "#16a05a"),
+        stamp(TWELVE, star(5, 14, 6), "#fff"),
     )

@@ -6,6 +6,7 @@ from tools.art.themes.balls import EIGHT, SIX, disc, leather, petals, stamp
 from tools.art.themes.buildings import block
 from tools.art.themes.paint import copies, discs, rounded, shade, tint, two_tone
 
+
 def baobab(bark, leaf):
     trunk = "M-17 2Q-12-6-13-34-13-70-8-98H8Q13-70 13-34 12-6 18 2Z"
     limbs = "M-5-95Q-12-108-28-111M5-95Q14-106 30-108M-2-96-9-120M3-96Q6-112 15-121"
@@ -15,7 +16,9 @@ def baobab(bark, leaf):
         stroke(limbs, shade(bark, 0.1), 5),
         stroke(twigs, shade(bark, 0.1), 2.2),
         path(trunk, rounded(bark)),
-        stroke("M-6-12Q-8-34-6-52M3-40Q4-62 2-84M6-4V-26M-4-66-3-88", shade(bark), 0.7, opacity=0.6),
+        stroke(
+            "M-6-12Q-8-34-6-52M3-40Q4-62 2-84M6-4V-26M-4-66-3-88", shade(bark), 0.7, opacity=0.6
+        ),
         copies(group(plants.bush(leaf), transform="scale(1.2 .8)"), pads),
     ]
 
@@ -44,11 +47,17 @@ def travellers_palm(colour):
 
 
 def background():
-    distant = [(30, 242, 0.5), (236, 242, -0.42), (282, 240, 0.26), (338, 240, 0.3), (484, 242, 0.5)]
+    distant = [
+        (30, 242, 0.5),
+        (236, 242, -0.42),
+        (282, 240, 0.26),
+        (338, 240, 0.3),
+        (484, 242, 0.5),
+    ]
     track = "M304 241H312Q322 256 392 280H226Q296 256 304 241Z"
     return [
         sky.gradient("#1a86a8", "#4cb8b8", (0.68, "#b4e0b0"), (1, "#fff0a0"), horizon=238),
-        sky.rays(308, 214, "#fffbd0", 0.3),
+        sky.rays(308, 214, "#fffbd0", 0.26, 220),
         sky.sun(308, 214, 15),
         sky.clouds([(350, 58, 0.7), (510, 74, 0.9)], "#fffde8", "#bfe2d0", 0.85),
         land.Ridge(218, 226, 230, 236, 228, 216, 222).fill("#9ccca4", "#dce6a0"),
@@ -57,11 +66,15 @@ def background():
         land.Ridge(242, 242, 241, 242).fill("#b4cc58", "#5ca040"),
         path(track, linear("#f6c080", "#d2703f")),
         copies(baobab("#d29c70", "#68ac5c"), [(212, 254, 0.74), (376, 252, -0.62)]),
-        copies(baobab("#c47c54", "#3f9848"), [(78, 264, -1.05), (146, 270, 1.38), (440, 266, 1.05)]),
+        copies(
+            baobab("#c47c54", "#3f9848"), [(78, 264, -1.05), (146, 270, 1.38), (440, 266, 1.05)]
+        ),
         copies(travellers_palm("#23884c"), [(538, 274, 1.3), (14, 280, 0.9)]),
-        copies(plants.bush("#2f8c48", "#ff8ab0"), [(106, 274, 0.9), (480, 276, 1), (544, 276, 1.6)]),
-        place(232, 278, land.boulder("#a88470"), scale=1.3),
-        place(231, 263, lemur(), scale=0.9),
+        copies(
+            plants.bush("#2f8c48", "#ff8ab0"), [(106, 274, 0.9), (480, 276, 1), (544, 276, 1.6)]
+        ),
+        place(262, 279, land.boulder("#a88470"), scale=1.3),
+        place(261, 264, lemur(), scale=0.9),
         copies(plants.agave("#4ca860"), [(184, 278, 0.8), (404, 278, 0.7), (48, 278, 0.9)]),
     ]
 
@@ -73,8 +86,8 @@ def ground(strip):
 
 def ball():
     return leather(
-        "#a6e62c",
-        stamp(EIGHT, petals(3, 0, 44, 17, twist=70), "#0f7a5c"),
-        stamp(SIX, disc(11), "#fff"),
-        stamp(SIX, disc(6), "#5c34b0"),
+        "#fffbe6",
+        stamp(EIGHT, petals(3, 0, 44, 17, twist=70), "#1c9c3c"),
+        stamp(SIX, disc(12), "#5c34b0"),
+        stamp(SIX, disc(6), "#ffc42c"),
     )

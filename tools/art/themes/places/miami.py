@@ -1,6 +1,6 @@
 """Neon hotels, palms and a lifeguard's hut at sundown."""
 
-from tools.art.svg import linear, path, place, polar, polygon, rect, star_points, stroke
+from tools.art.svg import linear, mix, path, place, polar, polygon, rect, star_points, stroke
 from tools.art.themes import animals, land, plants, sky
 from tools.art.themes.balls import FRONT, disc, leather, stamp
 from tools.art.themes.buildings import arches, block, panes, pennant, sailing_boat, skyline, spire
@@ -10,7 +10,7 @@ OCEAN = 232
 
 
 def neon(data, colour):
-    return [stroke(data, colour, 4, opacity=0.3), stroke(data, tint(colour, 0.5), 1.1)]
+    return [stroke(data, colour, 3.6, opacity=0.55), stroke(data, tint(colour, 0.7), 1.1)]
 
 
 def hotel(wall, light, storeys):
@@ -18,8 +18,11 @@ def hotel(wall, light, storeys):
     tops = range(-height + 8, -14, 14)
     brows = "".join(f"M-31 {y - 2}H-9M9 {y - 2}H31" for y in tops)
     return [
-        rect(-30, -height, 60, height + 6, linear(wall, shade(wall, 0.28)), rx=5),
-        [block(0, 0, w, height + h, two_tone(tint(wall, 0.3), at=0.8)) for w, h in ((24, 7), (14, 16))],
+        rect(-30, -height, 60, height + 6, linear(wall, mix(wall, "#c850b4", 0.35)), rx=5),
+        [
+            block(0, 0, w, height + h, two_tone(shade(wall, 0.42), at=0.8))
+            for w, h in ((24, 7), (14, 16))
+        ],
         spire(0, -height - 16, 4, 16, tint(wall, 0.5)),
         panes([-24, -17, 17, 24], tops, 5, 6.5, "#4c3a8c"),
         panes([-24, -17, 17, 24], tops, 5, 6.5, "#ffe6a0", 0.55),
@@ -59,7 +62,7 @@ def background():
         [place(x, 258, hotel(wall, light, storeys)) for x, wall, light, storeys in hotels],
         copies(plants.bush("#2f6c84"), [(x, 264, 0.65) for x in (24, 90, 162, 228)]),
         place(446, 270, lifeguard_hut(), scale=1.1),
-        copies(animals.flamingo("#ff5c9c"), [(282, 273, 0.8), (308, 273, -0.68)]),
+        copies(animals.flamingo("#f22c84"), [(282, 273, 0.8), (308, 273, -0.68)]),
         copies(palm, [(6, 280, 1.6), (232, 276, 0.95), (560, 280, -1.85), (514, 278, 1.15)]),
         copies(plants.agave("#3a2a78"), [(530, 278, 1.3), (556, 278, 1.6)]),
     ]

@@ -106,5 +106,7 @@ def ball():
     def square(x, y):
         return [(x, y), (x + 15, y), (x + 15, y + 15), (x, y + 15)]
 
-    cells = [square(i * 15, row * 15 - 22.5) for i in range(-6, 6) for row in range(3) if (i + row) % 2]
+    cells = [
+        square(i * 15, row * 15 - 22.5) for i in range(-6, 6) for row in range(3) if (i + row) % 2
+    ]
     return leather("#ffcc14", band(0, 46, "#fff"), stamp(FRONT, cells, "#1c1c28"))

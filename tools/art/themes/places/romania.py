@@ -2,13 +2,24 @@
 
 from tools.art.svg import linear, path, place, stroke
 from tools.art.themes import land, plants, sky
-from tools.art.themes.balls import EIGHT, SIX, disc, leather, stamp, symmetric
+from tools.art.themes.balls import TWELVE, TWENTY, disc, leather, stamp, symmetric
 from tools.art.themes.buildings import arches, block, cottage, dome, panes, pennant, spire
-from tools.art.themes.paint import copies, discs, glow, halves, rounded, scatter, shade, spread, strew, two_tone
+from tools.art.themes.paint import (
+    copies,
+    discs,
+    glow,
+    halves,
+    rounded,
+    scatter,
+    shade,
+    spread,
+    strew,
+    two_tone,
+)
 
-WALL = "#d2c8dc"
-SHADOW = "#7c70a8"
-ROOF = "#a8446a"
+WALL = "#a89cc8"
+SHADOW = "#584c8c"
+ROOF = "#80305c"
 LAMP = "#ffcc58"
 
 
@@ -74,9 +85,13 @@ def background():
         land.mist(226, 262, "#b498d2", 0.6),
         land.Ridge(240, 256, 254, 254, 248, 240, 232).firs("#2c3868", "#3c487c", 17),
         meadow.fill("#3f6c74", "#28485c", "#6c94a0"),
-        place(440, 267, glow(0, -10, 50, LAMP, 0.3), cottage("#b4a8c8", "#54345c", LAMP, "#d2c8dc")),
+        place(
+            440, 267, glow(0, -10, 50, LAMP, 0.3), cottage("#b4a8c8", "#54345c", LAMP, "#d2c8dc")
+        ),
         copies(haystack(), [(340, 272, 0.95), (368, 270, 0.7)]),
-        copies(plants.fir("#1c3c50"), [(16, 280, 2), (48, 280, 1.3), (520, 278, 1.6), (554, 280, 2.3)]),
+        copies(
+            plants.fir("#1c3c50"), [(16, 280, 2), (48, 280, 1.3), (520, 278, 1.6), (554, 280, 2.3)]
+        ),
         copies(bat(), [(200, 96, 0.8), (232, 78, 0.6), (250, 104, 0.45), (84, 96, 0.5)]),
         strew(glow(0, 0, 4, "#e6ff8a", 1), scatter(60, 246, 500, 272, 14)),
     ]
@@ -92,6 +107,8 @@ def ground(strip):
 
 
 def ball():
-    wings = symmetric((0, -7), (4, -14), (6, -6), (20, -16), (37, -6), (28, -2), (26, 8), (17, 3))[0]
-    wings[8:8] = [(11, 12), (6, 8), (0, 18), (-6, 8), (-11, 12)]
-    return leather("#ffd84a", stamp(SIX, [wings], "#3a1f74"), stamp(EIGHT, disc(7), "#2f64d9"))
+    wings = symmetric(
+        *[(0, -5), (3, -10), (4, -4), (8, -5), (13, -12), (21, -9), (27, 0), (20, -2), (17, 5)],
+        *[(13, 2), (9, 8), (5, 5), (0, 13)],
+    )
+    return leather("#e6dcff", stamp(TWELVE, wings, "#3a1c84"), stamp(TWENTY, disc(4), "#f7b01c"))

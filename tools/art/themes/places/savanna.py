@@ -21,7 +21,7 @@ def background():
     near = land.Ridge(258, 262, 264, 262, 265, 258)
     acacia = plants.parasol("#4a2c38", DUSK)
     return [
-        sky.gradient("#4a2a72", (0.3, "#96407c"), (0.6, "#dc6468"), (0.82, "#ff9c4c"), "#ffd070"),
+        sky.gradient("#4a2a72", (0.34, "#84468f"), (0.62, "#d2787c"), (0.82, "#ff9c4c"), "#ffd070"),
         sky.sun(168, 204, 50, linear("#fff6c0", "#ffc850"), "#ffc866"),
         sky.streaks([(420, 74, 1.4), (270, 122, 0.8), (60, 104, -0.9), (520, 130, 0.7)], "#ffb08a"),
         place(410, 244, kilimanjaro(), scale=1.08),
@@ -29,7 +29,9 @@ def background():
         strew(plants.parasol("#c2644e", "#c2644e"), plain.points(0, 568, 9), 0.2, 0.36),
         plain.fill("#e8903e", "#b85a34"),
         ellipse(200, 253, 70, 3.5, linear("#ffe9a0", "#ffb458")),
-        copies(animals.elephant("#6a3040"), [(372, 260, -0.85), (404, 261, -0.48), (440, 259, -0.7)]),
+        copies(
+            animals.elephant("#6a3040"), [(372, 260, -0.85), (404, 261, -0.48), (440, 259, -0.7)]
+        ),
         near.fill("#8f4634", "#5c2c36", "#d9803c"),
         copies(animals.giraffe(DUSK), [(158, 265, 1.2), (200, 266, 0.75)]),
         copies(acacia, [(66, 268, 2.2), (528, 268, -1.7)]),

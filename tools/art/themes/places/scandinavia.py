@@ -15,18 +15,21 @@ def cliff(colour, snow):
         "M58-140 74-122 104-116 122-84 142-70 160-30 190 0H118L108-52 84-78 78-108Z"
         "M26-120 40-70 28-20 24-74Z"
     )
-    cap = "M0-138 26-146 58-140 74-122 104-116 110-105 92-110 80-104 66-118 52-112 38-128 18-118 0-126Z"
+    cap = (
+        "M0-138 26-146 58-140 74-122 104-116 110-105 92-110 80-104 66-118 52-112 38-128"
+        "L18-118 0-126Z"
+    )
     return [
-        path(CLIFF, linear(colour, mix(colour, "#2f7c6c", 0.55))),
+        path(CLIFF, linear(colour, mix(colour, "#2f9470", 0.6))),
         path(cap, snow),
         path(facets, "#1c2860", opacity=0.22),
     ]
 
 
 def waterfall():
-    stream = "M0 0Q5 30 3 96H15Q11 30 6 0Z"
+    stream = "M-2-18Q5 20 3 96H15Q11 20 1-18Z"
     return [
-        path(stream, linear("#fff", "#b4e6f2"), opacity=0.9),
+        path(stream, linear("#fff4f4", "#b4e6f2"), opacity=0.9),
         stroke("M4 14 6 44M9 50 11 84M6 60V88", "#8fc4e2", 0.8),
         glow(9, 96, 22, "#fff", 0.9, 0.45),
     ]
@@ -44,8 +47,14 @@ def longship():
         stroke("M0-8V-62M-24-54H24", wood, 1.6),
         path(sail, "#fff4dc"),
         stroke(stripes, "#d2483c", 8, clip_path=clip(path(sail))),
-        path("M-42-24Q-38-9-26-9H26Q38-9 39-28L38-35 43-33 50-30 49-27 44-27Q46 2 24 2H-24Q-44 0-42-24Z", wood),
-        stroke("M-42-22Q-44-32-38-31-35-29-38-27M-14-4-19 5M-2-4-7 5M10-4 5 5M22-4 17 5", wood, 1.4),
+        path(
+            "M-42-24Q-38-9-26-9H26Q38-9 39-28L38-35 43-33 50-30 49-27 44-27"
+            "Q46 2 24 2H-24Q-44 0-42-24Z",
+            wood,
+        ),
+        stroke(
+            "M-42-22Q-44-32-38-31-35-29-38-27M-14-4-19 5M-2-4-7 5M10-4 5 5M22-4 17 5", wood, 1.4
+        ),
         shields,
     ]
 
@@ -56,34 +65,38 @@ def background():
         land.mist(170, FJORD, "#fbd8c0", 0.55),
         copies(cliff("#8488b8", "#fbeaee"), [(96, FJORD, 0.78), (540, FJORD, -0.76)]),
         land.mist(180, FJORD, "#e2ccd0", 0.45),
-        copies(cliff("#566498", "#fff4f4"), [(0, FJORD + 2, 1.02), (600, FJORD + 2, -0.8)]),
+        copies(cliff("#4c68a8", "#fff4f4"), [(0, FJORD + 2, 1.02), (600, FJORD + 2, -0.8)]),
     )
     ship = shared(place(248, 260, longship(), scale=1.05))
     return [
         sky.gradient("#2c5098", "#6488c4", (0.62, "#c4b4d2"), (0.84, "#fbc8b4"), "#ffe8b0"),
-        sky.sun(328, 212, 14),
+        sky.sun(330, 172, 16, halo="#ffe2a8"),
         sky.streaks([(400, 70, 1.3), (260, 116, -0.8), (470, 112, 0.6)], "#ffdcd2"),
         walls,
-        land.water(FJORD, "#e6c4b8", "#24648f"),
-        land.reflection(walls, FJORD, 0.35, 0.3),
+        land.water(FJORD, "#c4ccd2", "#1470a8"),
+        land.reflection(walls, FJORD, 0.25, 0.3),
         land.glitter(328, FJORD, 272, "#fff4c8"),
         land.ripples(FJORD, 274, count=28),
         place(62, 138, waterfall()),
         land.reflection(ship, 262, 0.3, 0.3),
         ship,
         land.Ridge(252, 260, 282, 290, 284, 262, 250).fill("#6cac58", "#3c7c50", "#a5cc70"),
-        copies(plants.fir("#1f5c58"), [(12, 262, 1.5), (38, 262, 1), (526, 266, 1.5), (556, 266, 2)]),
+        copies(
+            plants.fir("#1f5c58"), [(12, 262, 1.5), (38, 262, 1), (526, 266, 1.5), (556, 266, 2)]
+        ),
         copies(cottage("#c43f38", "#4c8c4c", "#ffdf8a"), [(84, 270, 0.85), (478, 268, -0.95)]),
         copies(cottage("#f2b83c", "#4c5470", "#ffdf8a"), [(430, 276, -0.7)]),
-        sky.birds(330, 152, "#fff", 0.7),
+        sky.birds(392, 132, "#fff", 0.7),
     ]
 
 
 def ground(strip):
-    rune = stroke("M-8-4V4M-8-4-4-2-8 0-4 4M0-4V4M0-1 3-4M0-1-3-4M7-4V4M7-2 10 0 7 2", "#a5b8d2", 0.8)
+    rune = stroke(
+        "M-8-4V4M-8-4-4-2-8 0-4 4M0-4V4M0-1 3-4M0-1-3-4M7-4V4M7-2 10 0 7 2", "#a5b8d2", 0.8
+    )
     return [
         strip.soil("#505c78"),
-        strip.strew(rune, 5, 26, 36),
+        copies(rune, [(x, 56, 1) for x in (210, 350, 490)]),
         strip.turf("#4c9c58"),
         strip.strew(plants.flower("#c490f0"), 10, 8, 15),
     ]

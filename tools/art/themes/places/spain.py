@@ -1,6 +1,6 @@
 """The basilica's spires, windmills and sunflowers in the heat of noon."""
 
-from tools.art.svg import circle, group, path, place, polygon, rect, shared, star_points, straight, stroke
+from tools.art.svg import circle, path, place, polygon, rect, shared, star_points, straight, stroke
 from tools.art.themes import land, plants, sky
 from tools.art.themes.balls import EIGHT, SIX, disc, leather, stamp, star
 from tools.art.themes.buildings import arches, block, panes, spire
@@ -9,9 +9,9 @@ from tools.art.themes.paint import copies, rounded, scatter, strew, two_tone
 STONE = "#e2ac6c"
 
 
-def belfry():
+def belfry(stone=STONE):
     return [
-        path("M-9 0V-50Q-8-96-1.5-124H1.5Q8-96 9-50V0Z", rounded(STONE, "#9c6650")),
+        path("M-9 0V-50Q-8-96-1.5-124H1.5Q8-96 9-50V0Z", rounded(stone, "#9c6650")),
         panes([-4, 0, 4], range(-78, -40, 8), 1.7, 5.5, "#7a4a44"),
         panes([-2, 2], range(-102, -80, 8), 1.4, 5.5, "#7a4a44"),
         stroke("M0-123V-131", "#f6e2b4", 2),
@@ -28,7 +28,7 @@ def basilica():
     fruit = ["#e2553c", "#ffd84a", "#6fb84a", "#ff9a3c"]
     gables = [(-34, 26, 52), (34, 26, 52), (0, 42, 76)]
     return [
-        group(copies(belfry(), [(0, -6, 1.2), (-46, 0, 0.74), (46, 0, 0.74)]), opacity=0.72),
+        copies(belfry("#c48c5c"), [(0, -6, 1.2), (-46, 0, 0.74), (46, 0, 0.74)]),
         block(0, 0, 136, 34, two_tone("#d39c62", at=0.8)),
         [spire(x, -33, 11, 20, "#d39c62") for x in (-62, -51, 51, 62)],
         [circle(x, -54, 2.2, colour) for x, colour in zip((-62, -51, 51, 62), fruit)],
