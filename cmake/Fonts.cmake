@@ -1,4 +1,5 @@
 # Links a font that a package has installed into <folder>, under the name the game knows it by.
+# An installed game gets a copy.
 function(fennimax_font folder name file)
   find_file(FENNIMAX_FONT_${name} ${file} REQUIRED
             PATHS ${CMAKE_SYSTEM_PREFIX_PATH}
@@ -7,4 +8,6 @@ function(fennimax_font folder name file)
   cmake_path(GET file EXTENSION extension)
   file(MAKE_DIRECTORY ${folder})
   file(CREATE_LINK ${FENNIMAX_FONT_${name}} ${folder}/${name}${extension} SYMBOLIC)
+  file(REAL_PATH ${FENNIMAX_FONT_${name}} font)
+  install(FILES ${font} DESTINATION ${FENNIMAX_INSTALL_ASSETS}/fonts RENAME ${name}${extension})
 endfunction()
