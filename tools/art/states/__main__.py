@@ -6,7 +6,7 @@ from tools.art.states.atlas import STATES
 
 
 def main():
-    for name, outline in outlines.load().items():
+    for name, outline in outlines.load():
         state = STATES[name]
         left, top, width, height = outline.frame
         drawing = [land.draw(outline, state), *scenery.draw(outline, state, seed=name)]

@@ -1,13 +1,18 @@
 """The states' shapes, in units of the 568 by 320 map.
 
 outlines.json is Natural Earth data (public domain), simplified and bent so that neighbours fit
-together inside their frames. A frame is the state's place and size in the table `stati`.
+together inside the frames that assets/content/stati.tsv gives them.
 """
 
+import csv
 import json
 import math
 from dataclasses import dataclass
 from pathlib import Path
+
+from tools.art.svg import ASSETS
+
+MAP_WIDTH, MAP_HEIGHT = 568, 320
 
 
 def points(text):
@@ -17,7 +22,7 @@ def points(text):
 
 @dataclass
 class Outline:
-    frame: list  # left, top, width, height
+    frame: tuple  # left, top, width, height
     land: list  # rings of points
     shallows: list  # rings around the land that leave out the neighbours' share
 
@@ -39,11 +44,17 @@ def along(line, step):
     yield line[-1]
 
 
+def frame(row):
+    width, height = float(row["width"]) * MAP_WIDTH, float(row["height"]) * MAP_HEIGHT
+    x, y = float(row["x"]) * MAP_WIDTH, float(row["y"]) * MAP_HEIGHT
+    return x - width / 2, y - height / 2, width, height
+
+
 def load():
-    data = json.loads(Path(__file__).with_suffix(".json").read_text())
-    return {
-        name: Outline(
-            shape["frame"], list(map(points, shape["land"])), list(map(points, shape["shallows"]))
-        )
-        for name, shape in data.items()
-    }
+    """Yields each state's name and outline."""
+    shapes = json.loads(Path(__file__).with_suffix(".json").read_text())
+    lines = (ASSETS / "content" / "stati.tsv").read_text(encoding="utf-8").splitlines()
+    for row in csv.DictReader((line for line in lines if line[:1] not in "#"), delimiter="\t"):
+        name = row["file"].removesuffix("_mappa")
+        rings = {part: list(map(points, text)) for part, text in shapes[name].items()}
+        yield name, Outline(frame(row), **rings)
