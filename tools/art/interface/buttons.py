@@ -22,6 +22,7 @@ from tools.art.svg import circle, linear, place, rect, stroke, write
 
 FOLDER = "buttons"
 LIP = 4
+GLYPH_BLUE = "#233787"
 
 SQUARE_BUTTONS = {
     "back": (GOLD, glyphs.BACK),
@@ -63,7 +64,8 @@ def key(width, height, radius, material):
 def square_button(material, glyph):
     on_gold = material == GOLD
     relief = stamp(glyph, 25, 24.4, WHITE if on_gold else material[2], opacity=0.75)
-    return [key(50, 50, 14, material), relief, stamp(glyph, 25, 23, "#233787" if on_gold else WHITE)]
+    symbol = stamp(glyph, 25, 23, GLYPH_BLUE if on_gold else WHITE)
+    return [key(50, 50, 14, material), relief, symbol]
 
 
 def switched_off(glyph):
@@ -90,17 +92,18 @@ def mode_card():
             place(79, 30, flame(), rotate=-8, scale=0.98),
         ),
         ball(79, 30, 15),
-        sparkle(108, 19, 5),
-        sparkle(116, 35, 3),
+        sparkle(118, 24, 6),
+        sparkle(128, 37, 3.5),
     ]
 
 
 def drawer_handle(top, glyph, glyph_y):
-    """A tab whose far end runs off the picture; the drawer's arrow lies on its right third."""
+    """A tab cut square where it meets the drawer; the drawer's arrow lies on its right third."""
     return [
         place(0, top, key(100, 70, 16, GOLD)),
+        rect(0.5, 0 if top else 50.5, 99, 1.5, INK),
         stamp(glyph, 32, glyph_y + 1.4, WHITE, 1.15, opacity=0.75),
-        stamp(glyph, 32, glyph_y, "#233787", 1.15),
+        stamp(glyph, 32, glyph_y, GLYPH_BLUE, 1.15),
     ]
 
 
@@ -118,4 +121,4 @@ def draw():
     write(FOLDER, "tasto_livelli", 160, 120, mode_card())
     write(FOLDER, "tasto_social", 100, 52, drawer_handle(0, glyphs.PEOPLE, 28))
     write(FOLDER, "tasto_set", 100, 52, drawer_handle(-18, glyphs.GEAR, 23))
-    write(FOLDER, "freccia_open", 30, 16, stroke("M7 12 15 4 23 12", "#233787", 4.5))
+    write(FOLDER, "freccia_open", 30, 16, stroke("M7 12 15 4 23 12", GLYPH_BLUE, 4.5))

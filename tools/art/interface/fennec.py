@@ -15,13 +15,14 @@ _SKULL = (
 
 
 def _ear():
+    pink = linear("#f58f86", "#fbbfa6")
     return [
         outlined(
             path("M8-28C16-68 46-96 82-103 97-66 81-20 40 0Z", linear(DARK_FUR, FUR, FUR)),
             width=LINE,
         ),
         path("M21-28C29-58 50-81 75-90 83-62 69-29 41-13Z", CREAM),
-        path("M30-34C37-56 52-73 69-81 73-60 63-37 45-24L52-39 41-33 44-48Z", linear("#f58f86", "#fbbfa6")),
+        path("M30-34C37-56 52-73 69-81 73-60 63-37 45-24L52-39 41-33 44-48Z", pink),
     ]
 
 

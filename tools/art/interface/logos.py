@@ -4,7 +4,19 @@ from tools.art.interface import fennec
 from tools.art.interface.lettering import letters, word
 from tools.art.interface.props import ball, flame, sparkle, star
 from tools.art.interface.style import ACCENT, BLUE, GOLD, GREEN, INK, WHITE, face, outlined, within
-from tools.art.svg import circle, group, linear, path, place, polar, polygon, rect, shared, stroke, write
+from tools.art.svg import (
+    circle,
+    group,
+    linear,
+    path,
+    place,
+    polar,
+    polygon,
+    rect,
+    shared,
+    stroke,
+    write,
+)
 
 FOLDER = "logos"
 ARCH_RADIUS = 1150
@@ -32,9 +44,9 @@ def name():
 
     lit = linear("#fffbe0", "#ffe066", "#ffab24", start=(0, -66), end=(0, 2), absolute=True)
     return [
-        [layer(drop, WHITE, 26) for drop in (0, 9)],
-        [layer(drop, INK, 17) for drop in (0, 9)],
-        [layer(drop, "#c9620f", 3) for drop in (8, 5.5, 3)],
+        [layer(drop, WHITE, 26) for drop in (0, 7)],
+        [layer(drop, INK, 17) for drop in (0, 7)],
+        [layer(drop, "#b9540c", 3) for drop in (6, 4.5, 3, 1.5)],
         layer(-1.5, WHITE, 3),
         layer(0, lit, 3),
     ]
@@ -60,12 +72,12 @@ def title():
         place(440, 70, flame(), rotate=-24, scale=2.4),
         ball(440, 70, 35, rim=3.5),
         place(260, 208, name()),
-        place(192, 112, fennec.head(), rotate=-4, scale=0.98),
-        fennec.paw(138, 158),
-        fennec.paw(243, 153),
-        sparkle(66, 92, 15),
-        sparkle(92, 120, 8, ACCENT),
-        sparkle(330, 46, 11),
+        place(178, 112, fennec.head(), rotate=-4, scale=0.98),
+        fennec.paw(130, 158),
+        fennec.paw(226, 151),
+        sparkle(58, 96, 15),
+        sparkle(84, 122, 8, ACCENT),
+        sparkle(314, 50, 11),
         sparkle(492, 128, 8, ACCENT),
     ]
 
@@ -107,6 +119,7 @@ def icon():
 
 def draw():
     write(FOLDER, "titolo", 364, 203, title(), viewBox="0 0 520 290")
-    write(FOLDER, "created", 200, 38, place(24, 18.5, weathervane(), scale=0.38), makers(122, 29, 29))
+    mark = place(24, 18.5, weathervane(), scale=0.38)
+    write(FOLDER, "created", 200, 38, mark, makers(122, 29, 29))
     # The icon is no picture of the game, so it lies beside them.
     write("..", "icon", 256, 256, icon())

@@ -1,7 +1,7 @@
 """One medallion for each objective type."""
 
 from tools.art.interface.lettering import word
-from tools.art.interface.props import ERROR_BALL, PLAIN_BALL, ball, bulls_eye, burst, flame, star
+from tools.art.interface.props import ball, bulls_eye, burst, crossed_ball, flame, star
 from tools.art.interface.style import (
     ACCENT,
     BLUE,
@@ -43,33 +43,33 @@ def goal():
     ]
 
 
-def post(skin):
+def post(draw_ball):
     frame = "M24 42V12H42"
     return [
         stroke("M29 12V40M34 12V40M24 18H40M24 24H40M24 30H40", WHITE, 0.7, opacity=0.6),
         stroke(frame, INK, 5.4),
         stroke(frame, WHITE, 3.6),
         burst(22, 13.5, 8.5),
-        ball(14, 21, 7.5, skin, rim=0.9),
+        draw_ball(14, 21, 7.5, rim=0.9),
     ]
 
 
 def post_and_goal():
-    return [post(PLAIN_BALL), outlined(word("×2", 25, 33, 13, GOLD[1]), width=1.3)]
+    return [post(ball), outlined(word("×2", 25, 33, 13, GOLD[1]), width=1.3)]
 
 
 def lob():
-    cloud = [ellipse(20, 31, 11, 4, WHITE), circle(17, 27.5, 4.5, WHITE), circle(23, 28, 3.6, WHITE)]
+    cloud = [ellipse(20, 31, 11, 4), circle(17, 27.5, 4.5), circle(23, 28, 3.6)]
     return [
-        place(0, 0, cloud, opacity=0.55),
+        place(0, 0, cloud, fill=WHITE, opacity=0.55),
         stroke("M7 30Q9 13 20 12 29 12 31 24", WHITE, 1.8, stroke_dasharray="2 3"),
         path("M27 23H35L31.5 29.5Z", ACCENT),
         ball(19, 12.5, 6.8, rim=0.9),
     ]
 
 
-def target_hit(skin):
-    return [bulls_eye(23, 17.5, 11), ball(13, 26, 6.8, skin, rim=0.9)]
+def target_hit(draw_ball):
+    return [bulls_eye(23, 17.5, 11), draw_ball(13, 26, 6.8, rim=0.9)]
 
 
 def dead_centre():
@@ -83,12 +83,12 @@ def draw():
         (PURPLE, points()),
         (PURPLE, best_shot()),
         (GREEN, goal()),
-        (BLUE, post(PLAIN_BALL)),
+        (BLUE, post(ball)),
         (GREEN, post_and_goal()),
-        (BLUE, post(ERROR_BALL)),
+        (BLUE, post(crossed_ball)),
         (BLUE, lob()),
-        (TEAL, target_hit(PLAIN_BALL)),
-        (TEAL, target_hit(ERROR_BALL)),
+        (TEAL, target_hit(ball)),
+        (TEAL, target_hit(crossed_ball)),
         (TEAL, dead_centre()),
     )
     for kind, (material, scene) in enumerate(scenes, 1):

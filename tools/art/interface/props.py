@@ -1,6 +1,6 @@
 """Objects that appear in several families of pictures."""
 
-from tools.art.interface.style import GOLD, INK, RED, SILVER, WHITE, face, outlined, within
+from tools.art.interface.style import GOLD, INK, RED, WHITE, face, outlined, within
 from tools.art.svg import (
     circle,
     ellipse,
@@ -18,7 +18,7 @@ from tools.art.svg import (
 )
 
 # A ball's leather, its patches and its outline.
-PLAIN_BALL = (SILVER, "#1f2b52", INK)
+PLAIN_BALL = ((WHITE, "#e4ecf8"), "#1f2b52", INK)
 GOLDEN_BALL = (GOLD, "#c47d0e", "#6b3f05")
 ERROR_BALL = (RED, "#7d0d12", "#4a070b")
 
@@ -39,17 +39,17 @@ def ball(x, y, radius, skin=PLAIN_BALL, turn=12, rim=1.2):
     body = [
         circle(0, 0, 50, lit),
         within(circle(0, 0, 50), place(0, 0, pattern, rotate=turn)),
-        path("M41-28.6A50 50 0 1 1-37 33.6 56 56 0 0 0 41-28.6", outline, opacity=0.2),
-        place(-20, -29, ellipse(0, 0, 15, 7, WHITE, opacity=0.55), rotate=-35),
+        path("M41-28.6A50 50 0 1 1-37 33.6 56 56 0 0 0 41-28.6", outline, opacity=0.16),
+        place(-20, -29, ellipse(0, 0, 15, 7, WHITE, opacity=0.35), rotate=-35),
     ]
     return [circle(x, y, radius + rim, outline), place(x, y, body, scale=radius / 50)]
 
 
-def crossed_ball(x, y, radius):
-    """The mark of an error."""
+def crossed_ball(x, y, radius, rim=1.2):
+    """The error ball, which is also the mark of an error."""
     cross = "M-5-5 5 5M5-5-5 5"
     mark = [stroke(cross, ERROR_BALL[2], 6.2), stroke(cross, WHITE, 3.8)]
-    return [ball(x, y, radius, ERROR_BALL), place(x, y, mark, scale=radius / 14)]
+    return [ball(x, y, radius, ERROR_BALL, rim=rim), place(x, y, mark, scale=radius / 14)]
 
 
 def star_shape(x, y, radius, fill, swell=0, **attributes):

@@ -57,7 +57,8 @@ def presentation_ball():
 
 def progress_bar():
     """Both states are pale, because the count is written over them in blue."""
-    write(FOLDER, "barra_vuota", 336, 25, rect(1, 1, 334, 23, "#e4edfa", rx=11.5, stroke=INK, stroke_width=2))
+    trough = rect(1, 1, 334, 23, "#e4edfa", rx=11.5, stroke=INK, stroke_width=2)
+    write(FOLDER, "barra_vuota", 336, 25, trough)
     gloss = rect(8, 4, 332, 7, linear((0, WHITE, 0.8), (1, WHITE, 0.1)), rx=3.5)
     write(FOLDER, "barra_piena", 348, 25, rect(0, 2, 348, 21, face(GOLD), rx=10.5), gloss)
     write_mask(FOLDER, "barra_piena_mask", 336, 25, rect(2, 2, 332, 21, WHITE, rx=10.5))

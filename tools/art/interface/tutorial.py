@@ -1,8 +1,8 @@
 """Chalk drawings for the tutorial cards, which dim the screen to near black."""
 
 from tools.art.interface.lettering import HAND, word
-from tools.art.interface.props import ERROR_BALL, PLAIN_BALL, ball, burst, crossed_ball, stopwatch
-from tools.art.interface.style import ACCENT, BLUE, GREEN, ORANGE, RED, WHITE, outlined
+from tools.art.interface.props import ball, burst, crossed_ball, stopwatch
+from tools.art.interface.style import ACCENT, BLUE, GREEN, INK, ORANGE, RED, WHITE, outlined
 from tools.art.svg import circle, path, place, rect, stroke, write
 
 FOLDER = "tutorial"
@@ -40,7 +40,7 @@ def height_bands():
     return [
         [
             rect(1, top + 0.8, 20, bottom - top - 1.6, colour, rx=3),
-            word(f"×{4 - i}", 11, (top + bottom) / 2 + 4.2, 12, "#14224f"),
+            word(f"×{4 - i}", 11, (top + bottom) / 2 + 4.2, 12, INK),
         ]
         for i, (top, bottom, colour) in enumerate(bands)
     ]
@@ -57,14 +57,14 @@ def flick():
     ]
 
 
-def crossbar_hit(right, skin):
+def crossbar_hit(right, draw_ball):
     """The bar is at (right, 48), where the level's goal shows through the card."""
     return [
         flight(f"M22 82Q{right / 2} 44 {right - 32} 47"),
-        place(0, 0, ball(15, 85, 11, skin), opacity=0.55),
+        place(0, 0, draw_ball(15, 85, 11), opacity=0.55),
         stroke(f"M{right - 3} 98V48", WHITE, 4),
         burst(right - 11, 47, 11),
-        ball(right - 25, 46, 12, skin),
+        draw_ball(right - 25, 46, 12),
         flight(f"M{right - 34} 32Q{right - 48} 12 {right - 70} 12", ACCENT),
         arrow_head(right - 76, 12.5, 176, ACCENT),
     ]
@@ -77,7 +77,7 @@ def not_in_the_goal():
         stroke("M16 36V8H59V36", WHITE, 2.6),
         stroke("M25 10 50 35M50 10 25 35", RED[0], 4.5),
         burst(29, 69, 11),
-        ball(43, 61, 15, ERROR_BALL),
+        crossed_ball(43, 61, 15),
         hand(24, 70, 32, 0.52),
     ]
 
@@ -85,7 +85,8 @@ def not_in_the_goal():
 def markers(count, used, pitch, mark):
     slot = {"fill": "#000", "stroke": WHITE, "stroke_width": 1.6, "stroke_dasharray": "4 3.85"}
     centres = [20 + pitch * i for i in range(count)]
-    return [mark(x, 20, 14.5) if i < used else circle(x, 20, 10, **slot) for i, x in enumerate(centres)]
+    filled = [mark(x, 20, 14.5) for x in centres[:used]]
+    return [filled, [circle(x, 20, 10, **slot) for x in centres[used:]]]
 
 
 def draw():
@@ -96,9 +97,9 @@ def draw():
     write(FOLDER, "porta_sp", 22, 90, height_bands())
     write(FOLDER, "colpo_palla_sp", 138, 100, flick())
     doubled = outlined(word("×2", 98, 22, 28, ACCENT, HAND), width=0.4, colour=ACCENT)
-    write(FOLDER, "traversa_sp", 197, 100, crossbar_hit(197, PLAIN_BALL), doubled)
+    write(FOLDER, "traversa_sp", 197, 100, crossbar_hit(197, ball), doubled)
     extra_time = [word("+", 53, 27, 26, GREEN[0]), stopwatch(75, 19, 11)]
-    write(FOLDER, "palla_err_tr_sp", 169, 100, crossbar_hit(169, ERROR_BALL), extra_time)
+    write(FOLDER, "palla_err_tr_sp", 169, 100, crossbar_hit(169, crossed_ball), extra_time)
     write(FOLDER, "palla_err_sp", 75, 100, not_in_the_goal())
     write(FOLDER, "errori_sp", 140, 40, markers(3, 2, 45, crossed_ball))
     write(FOLDER, "palle_sp", 195, 40, markers(5, 3, 38, ball))
