@@ -45,6 +45,8 @@ def name():
     lit = linear("#fffbe0", "#ffe066", "#ffab24", start=(0, -66), end=(0, 2), absolute=True)
     return [
         [layer(drop, WHITE, 26) for drop in (0, 7)],
+        # Closes the specks of white between the letters.
+        stroke("M-210 0Q0-38 215 0", INK, 52),
         [layer(drop, INK, 17) for drop in (0, 7)],
         [layer(drop, "#b9540c", 3) for drop in (6, 4.5, 3, 1.5)],
         layer(-1.5, WHITE, 3),

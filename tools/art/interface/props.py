@@ -23,16 +23,14 @@ GOLDEN_BALL = (GOLD, "#c47d0e", "#6b3f05")
 ERROR_BALL = (RED, "#7d0d12", "#4a070b")
 
 
-def _pentagon(x, y, radius, turn):
-    return [polar(x, y, radius, turn + 72 * corner) for corner in range(5)]
-
-
 def ball(x, y, radius, skin=PLAIN_BALL, turn=12, rim=1.2):
     leather, patch, outline = skin
-    seams = straight([(0, -18), (0, -31), (17, -41)], False) + "M0-31-17-41"
-    fifth = [stroke(seams, patch, 2.2), polygon(_pentagon(*polar(0, 0, 50, 36), 17, 216), patch)]
+    fifth = [
+        stroke("M0-18V-33M16-42 35-28.2", patch, 2),
+        path("M0-32 17-42 12-56H-12L-17-42Z", patch),
+    ]
     pattern = [
-        polygon(_pentagon(0, 0, 19, 0), patch),
+        polygon([polar(0, 0, 20, 72 * corner) for corner in range(5)], patch),
         [place(0, 0, shared(fifth), rotate=72 * i) for i in range(5)],
     ]
     lit = radial(*leather[:2], centre=(0.35, 0.3), radius=0.8 if skin == PLAIN_BALL else 0.5)
@@ -117,6 +115,6 @@ def flame():
     )
     across = {"start": (0, 0), "end": (1, 0)}
     return [
-        path(outer, linear((0, "#f0321e", 0.5), (0.4, "#ff6a1a"), (1, "#ffb52e"), **across)),
+        path(outer, linear((0, "#f0321e"), (0.4, "#ff6a1a"), (1, "#ffb52e"), **across)),
         path(inner, linear("#ffc233", "#fff6c4", **across)),
     ]

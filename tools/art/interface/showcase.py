@@ -35,7 +35,7 @@ def patterns():
     return (
         None,
         circle(0, 0, 100, WHITE),
-        [pentagon(0), around(pentagon(92), 5)],
+        [pentagon(0), around(place(0, 0, pentagon(94), rotate=180), 5)],
         [star(0, 30), around(star(-72, 26), 5)],
         around(path("M0 0Q10-60 70-80L95-45Q35-50 0 0Z", WHITE), 5),
         [stroke(f"M-100 {y}Q0 {y + 45} 100 {y}", WHITE, 20) for y in (-72, -22, 28)],
