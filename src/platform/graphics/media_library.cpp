@@ -71,7 +71,8 @@ std::shared_ptr<const engine::Picture> MediaLibrary::picture(std::string_view fi
 }
 
 std::shared_ptr<const engine::Picture> MediaLibrary::open(std::string_view file) const {
-    const auto folder = folders_.find(file.substr(0, file.rfind('.')));
+    // A name may carry a density suffix of its own, as the tall phones' launch picture does.
+    const auto folder = folders_.find(file.substr(0, std::min(file.find('@'), file.rfind('.'))));
     if (folder == folders_.end()) return nullptr;
     const std::string stem = folder->second + '/' + folder->first;
     const auto plain = findRendition(stem + ".png");

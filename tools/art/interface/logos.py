@@ -42,11 +42,13 @@ def name():
         edge = {"stroke": colour, "stroke_width": width, "stroke_linejoin": "round"}
         return place(0, drop, shapes, fill=colour, **edge)
 
+    band = "M-210 2Q0-36 215 3"
     lit = linear("#fffbe0", "#ffe066", "#ffab24", start=(0, -66), end=(0, 2), absolute=True)
     return [
         [layer(drop, WHITE, 26) for drop in (0, 7)],
-        # Closes the specks of white between the letters.
-        stroke("M-210 0Q0-38 215 0", INK, 52),
+        # A band behind the letters closes the gaps between them.
+        stroke(band, WHITE, 65),
+        stroke(band, INK, 56),
         [layer(drop, INK, 17) for drop in (0, 7)],
         [layer(drop, "#b9540c", 3) for drop in (6, 4.5, 3, 1.5)],
         layer(-1.5, WHITE, 3),

@@ -162,5 +162,5 @@ def draw():
     write(FOLDER, "Default-Landscape", 460, 345, launch(460, 345))
     write(FOLDER, "Default-Portrait", 345, 460, launch(345, 460))
     # Phones keep their launch picture upright; the game turns it a quarter back.
-    for name, length in (("Default", 480), ("Default-568h@2x", 568)):
+    for name, length in (("Default", 480), ("Default-568h", 568)):
         write(FOLDER, name, HEIGHT, length, place(HEIGHT, 0, launch(length, HEIGHT), rotate=90))
