@@ -107,11 +107,12 @@ def launch(width, height):
 
 def floodlight(x, lean):
     beam = linear((0, WHITE, 0.3), (1, WHITE, 0))
+    halo = ((0, WHITE, 0.7), (0.4, WHITE, 0.25), (0.7, WHITE, 0.05), (1, WHITE, 0))
     lamps = [circle(dx, dy, 2.8, "#fffbe0") for dx in (-10, -3.3, 3.3, 10) for dy in (-3.4, 3.4)]
     head = [
         path("M-13 0H13L62 230H-40Z" if lean < 0 else "M-13 0H13L40 230H-62Z", beam),
         rect(-15, -8.5, 30, 17, INK, rx=3),
-        circle(0, 0, 30, radial((0, WHITE, 0.6), (0.5, "#9fd4ff", 0.25), (1, "#9fd4ff", 0))),
+        circle(0, 0, 30, radial(*halo)),
         lamps,
     ]
     return [rect(x - 1.5, 40, 3, 190, "#101f58"), place(x, 36, head, rotate=lean)]
