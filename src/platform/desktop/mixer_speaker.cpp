@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "engine/audio.hpp"
+#include "platform/services/folders.hpp"
 
 namespace platform {
 
@@ -94,7 +95,7 @@ void MixerSpeaker::play(int channel, std::string_view file, float volume) {
 }
 
 bool MixerSpeaker::loop(int channel, std::string_view file, float volume) {
-    Tune tune{channel, {Mix_LoadMUS(pathOf(file).c_str()), Mix_FreeMusic}};
+    Tune tune{channel, {Mix_LoadMUS(soundFile(sounds_, file).c_str()), Mix_FreeMusic}};
     if (!tune.music) {
         missing_.report(file);
         return false;
@@ -143,13 +144,8 @@ std::size_t MixerSpeaker::cachedBytes() const {
     return bytes;
 }
 
-std::filesystem::path MixerSpeaker::pathOf(std::string_view file) const {
-    std::filesystem::path path = sounds_ / file;
-    return path.extension() == ".caf" ? path.replace_extension(".mp3") : path;
-}
-
 MixerSpeaker::Effect MixerSpeaker::effect(std::string_view file) {
-    const auto path = pathOf(file);
+    const auto path = soundFile(sounds_, file);
     const auto cached = std::ranges::find(cache_, path, &decltype(cache_)::value_type::first);
     if (cached != cache_.end()) {
         cache_.splice(cache_.begin(), cache_, cached);

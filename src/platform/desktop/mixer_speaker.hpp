@@ -36,7 +36,6 @@ private:
     using Effect = std::shared_ptr<Mix_Chunk>;
     struct Tune;
 
-    std::filesystem::path pathOf(std::string_view file) const;
     Effect effect(std::string_view file);
     bool hasTune(int channel) const;
 

@@ -18,6 +18,8 @@ Offscreen::Video::Video() {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     // There is no event loop here that would hear of an interrupt.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    // Or the driver would write into the user's home.
+    SDL_setenv("MESA_SHADER_CACHE_DISABLE", "true", 0);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) fail();
 }
 
@@ -25,8 +27,9 @@ Offscreen::Video::~Video() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-Offscreen::Offscreen(int width, int height, Driver driver)
-    : window_(SDL_CreateWindow("", 0, 0, width, height, 0)) {
+Offscreen::Offscreen(engine::Size pixels, Driver driver)
+    : window_(SDL_CreateWindow("", 0, 0, static_cast<int>(pixels.width),
+                               static_cast<int>(pixels.height), 0)) {
     if (!window_) fail();
     const Uint32 flags = driver == Driver::Software ? SDL_RENDERER_SOFTWARE : 0;
     renderer_.reset(SDL_CreateRenderer(window_.get(), -1, flags));

@@ -11,7 +11,7 @@ public:
     enum class Driver { BestAvailable, Software };
 
     /// Throws std::runtime_error when there is no renderer at all.
-    Offscreen(int width, int height, Driver driver = Driver::BestAvailable);
+    Offscreen(engine::Size pixels, Driver driver = Driver::BestAvailable);
 
     SDL_Renderer& renderer() { return *renderer_; }
     /// What was drawn last.

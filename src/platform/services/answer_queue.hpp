@@ -10,6 +10,7 @@ namespace platform {
 class AnswerQueue {
 public:
     void post(std::function<void()> answer) { answers_.push_back(std::move(answer)); }
+    bool empty() const { return answers_.empty(); }
 
     /// Runs what was posted so far, in order; what that posts waits for the next call.
     void deliver() {

@@ -26,6 +26,11 @@ fs::path findAssets() {
     throw std::runtime_error("no assets in " + beside.string() + " or " + installed.string());
 }
 
+fs::path soundFile(const fs::path& sounds, std::string_view name) {
+    fs::path path = sounds / name;
+    return path.extension() == ".caf" ? path.replace_extension(".mp3") : path;
+}
+
 fs::path defaultDataDir() {
     if (const auto dataHome = pathFromEnvironment("XDG_DATA_HOME"); dataHome.is_absolute()) {
         return dataHome / "fennimax";

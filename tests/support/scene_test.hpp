@@ -1,0 +1,104 @@
+#pragma once
+
+#include <optional>
+#include <ostream>
+
+#include <gmock/gmock.h>
+
+#include "playtest/session.hpp"
+#include "tests/support/temp_dir.hpp"
+
+namespace playtest {
+
+inline void PrintTo(const Look& look, std::ostream* out) {
+    *out << toJson(look);
+}
+
+}  // namespace playtest
+
+namespace support {
+
+/// The real game in a data folder of its own. The test fails if the game missed any asset.
+class SceneTest : public ::testing::Test {
+protected:
+    ~SceneTest() override { quit(); }
+
+    /// Launches the game on first use; change `options` before that.
+    playtest::Session& session() {
+        if (!session_) session_.emplace(options);
+        return *session_;
+    }
+    game::Game& game() { return session().game(); }
+    playtest::Look look() { return session().look(); }
+
+    /// Exits; the next `session()` launches the game again on the same files.
+    void quit() {
+        if (!session_) return;
+        session_->system(engine::SystemEvent::Exit);
+        EXPECT_THAT(session_->missingAssets(), ::testing::IsEmpty());
+        session_.reset();
+    }
+
+    /// Runs the game until a look at the screen matches: `ASSERT_TRUE(soon(InScene("menu")))`.
+    [[nodiscard]] ::testing::AssertionResult soon(
+        const ::testing::Matcher<const playtest::Look&>& matcher,
+        engine::Millis limit = engine::Millis(10'000)) {
+        if (session().waitUntil([&] { return matcher.Matches(session().glance()); }, limit)) {
+            return ::testing::AssertionSuccess();
+        }
+        return ::testing::AssertionFailure()
+               << "waited for a screen that "
+               << ::testing::DescribeMatcher<const playtest::Look&>(matcher) << ", and saw "
+               << toJson(session().glance());
+    }
+
+    TempDir dataDir;
+    playtest::Options options{.dataDir = dataDir.path()};
+
+private:
+    std::optional<playtest::Session> session_;
+};
+
+// Matchers of a playtest::Look. A name may itself be a matcher: `ShowsText(HasSubstr("Points"))`.
+
+template <class List, class Name>
+bool anyNamed(const List& list, const Name& name) {
+    return std::ranges::any_of(list,
+                               [&](const auto& item) { return ::testing::Value(item.name, name); });
+}
+
+MATCHER_P(InScene, name, "") {
+    return arg.scene == name;
+}
+
+/// Takes a kit::Layer.
+MATCHER_P(AtLayer, layer, "") {
+    return arg.levelT == static_cast<int>(layer);
+}
+
+MATCHER_P(ShowsText, text, "") {
+    return anyNamed(arg.texts, text);
+}
+
+MATCHER_P(ShowsImage, file, "") {
+    return anyNamed(arg.images, file);
+}
+
+MATCHER_P(HasBody, name, "") {
+    return anyNamed(arg.bodies, name);
+}
+
+MATCHER_P(ShowsDialog, title, "") {
+    return arg.dialog && ::testing::Value(arg.dialog->title, title);
+}
+
+MATCHER_P(Played, file, "") {
+    return ::testing::Value(arg.sounds, ::testing::Contains(file));
+}
+
+MATCHER_P2(Called, service, call, "") {
+    return std::ranges::any_of(
+        arg.calls, [&](const auto& made) { return made.service == service && made.call == call; });
+}
+
+}  // namespace support
