@@ -59,6 +59,7 @@ private:
 
     void swell(bool swollen) {
         if (std::exchange(swollen_, swollen) == swollen) return;
+        if (options_.show) return options_.show(swollen);
         scaling_.cancel();
         scaling_ = tween(control_).to({.scale = swollen ? 1.1 : 1}, 100ms);
     }

@@ -29,6 +29,8 @@ struct PressOptions {
     bool clicks = true;
     /// Hears the press begin (true) and end (false), wherever it ends.
     std::function<void(bool held)> onHold;
+    /// Shows the control pressed or released, in place of the swelling.
+    std::function<void(bool pressed)> show;
 };
 
 /// What every scene is. It alone decides who gets the player's input: a control that starts

@@ -22,6 +22,12 @@ Slider::Slider(Group& parent, Scene& owner, Axis axis, float width, float height
     });
 }
 
+void Slider::standStill(bool held) {
+    stopMoving();
+    vel_ = 0;
+    if (!held) cont();
+}
+
 void Slider::cont() {
     const float target = std::clamp(offset(), lastOffset() - margins.end, margins.start);
     if (target == offset() || held()) return;

@@ -45,6 +45,10 @@ public:
     /// Makes a node in the content tappable without keeping the list from being dragged by it.
     void addRow(Node& row, RowPress press);
 
+    /// For a control in the content that keeps the finger to itself: the list stands still while
+    /// the control is held.
+    void standStill(bool held);
+
     /// Snaps back into bounds; for after the content has changed its length.
     void cont();
     /// Resizes the slider and moves it to its parent's origin.

@@ -1,5 +1,9 @@
 #include "startup/scene_table.hpp"
 
+#include "scenes/menus/info.hpp"
+#include "scenes/menus/level_select.hpp"
+#include "scenes/menus/menu.hpp"
+#include "scenes/menus/settings.hpp"
 #include "startup/cambia_scena.hpp"
 
 namespace startup {
@@ -15,6 +19,10 @@ void define(game::Game& game, const char* name) {
 
 void defineScenes(game::Game& game) {
     define<CambiaScena>(game, "cambiaScena");
+    define<scenes::Menu>(game, "menu");
+    define<scenes::Settings>(game, "settings");
+    define<scenes::Info>(game, "info");
+    define<scenes::LevelSelect>(game, "level_select");
 }
 
 }  // namespace startup
