@@ -95,8 +95,10 @@ public:
     std::vector<Livello> get_livelli_all() const;
     std::vector<Livello> get_livelli(int stato) const;
     std::optional<Livello> get_livello(int id) const;
-    /// Raises the records that the play beat and credits the rewards of the stars that this earns.
-    [[nodiscard]] std::optional<LevelOutcome> storeLevelResult(int id, const Results& play);
+    /// Raises the records that the play beat and credits the rewards of the stars that this earns:
+    /// those beyond `held`, which are by default the stars of the old records.
+    [[nodiscard]] std::optional<LevelOutcome> storeLevelResult(int id, const Results& play,
+                                                               std::optional<Stars> held = {});
 
     // Golden balls and helps
 

@@ -60,8 +60,8 @@ void raiseRecords(Connection& sql, int id, const Results& play) {
         play.err_eyes, play.center_eyes, play.air, id);
 }
 
-LevelOutcome outcomeOf(const Livello& before, const Livello& after) {
-    LevelOutcome outcome{after, calcolaStelle(before), calcolaStelle(after)};
+LevelOutcome outcomeOf(const Stars& before, const Livello& after) {
+    LevelOutcome outcome{after, before, calcolaStelle(after)};
     const auto objectives = after.objectives();
     for (std::size_t i = 0; i < objectives.size(); ++i) {
         if (outcome.now[i] && !outcome.before[i]) outcome.reward += objectives[i].reward;
@@ -83,13 +83,14 @@ std::optional<Livello> Database::get_livello(int id) const {
     return sql_->first(readLevel, "SELECT * FROM livelli WHERE id = ?", id);
 }
 
-std::optional<LevelOutcome> Database::storeLevelResult(int id, const Results& play) {
+std::optional<LevelOutcome> Database::storeLevelResult(int id, const Results& play,
+                                                       std::optional<Stars> held) {
     LevelOutcome outcome;
     const WriteResult result = sql_->writeIf([&] {
         const auto before = get_livello(id);
         if (!before) return false;
         raiseRecords(*sql_, id, play);
-        outcome = outcomeOf(*before, get_livello(id).value());
+        outcome = outcomeOf(held.value_or(calcolaStelle(*before)), get_livello(id).value());
         if (outcome.reward > 0) credit(outcome.reward);
         return true;
     });

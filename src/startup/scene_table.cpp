@@ -1,5 +1,7 @@
 #include "startup/scene_table.hpp"
 
+#include "scenes/level/brasilia.hpp"
+#include "scenes/match/level_sfida.hpp"
 #include "scenes/menus/info.hpp"
 #include "scenes/menus/level_select.hpp"
 #include "scenes/menus/menu.hpp"
@@ -23,6 +25,8 @@ void defineScenes(game::Game& game) {
     define<scenes::Settings>(game, "settings");
     define<scenes::Info>(game, "info");
     define<scenes::LevelSelect>(game, "level_select");
+    define<scenes::Brasilia>(game, "brasilia");
+    define<scenes::LevelSfida>(game, "level_sfida");
 }
 
 }  // namespace startup

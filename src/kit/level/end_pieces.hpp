@@ -1,0 +1,46 @@
+#pragma once
+
+#include <string>
+
+#include "data/level.hpp"
+#include "kit/level/fixed_group.hpp"
+#include "kit/texts.hpp"
+
+namespace kit {
+
+/// An objective on the end panel: how far the player has come, and its star or its reward.
+class ResultRow : public FixedGroup {
+public:
+    ResultRow(Group& parent, const data::Objective& objective, int reached, bool metBefore);
+
+    /// Pops the star out by `offset` times its height while the reward flies to `counterY` in the
+    /// row's parent. The tween ends as both land.
+    Tween animateStella(float offset, float counterY);
+
+private:
+    TextObject* tx3_;
+    Image* st_p_;
+};
+
+/// Counts the golden balls just won.
+class SoldiInfo : public FixedGroup {
+public:
+    explicit SoldiInfo(Group& parent);
+
+    /// Shows `ss`, with a flourish.
+    void aggiornaText();
+
+    int ss = 0;
+
+private:
+    Image& ball_;
+    TextObject& text_;
+};
+
+ResultRow& creaObiettivo(Group& parent, const data::Objective& objective, int reached,
+                         bool metBefore);
+/// A number under its label, in a gold frame.
+Gruppo& creaInfoPunt(Group& parent, const std::string& label, int value);
+SoldiInfo& creaSoldiInfo(Group& parent);
+
+}  // namespace kit

@@ -1,0 +1,78 @@
+#include "kit/level/score_group.hpp"
+
+#include <fmt/core.h>
+
+#include "kit/level/fixed_group.hpp"
+
+namespace kit {
+namespace {
+
+using Figure = ScoreGroup::Figure;
+
+constexpr float kMargin = 5;
+
+std::string wording(const std::string& label, int number) {
+    return fmt::format("{}: {}", label, number);
+}
+
+void alignLeft(TextObject& words) {
+    words.setX(words.text.width() / 2 + kMargin);
+}
+
+}  // namespace
+
+ScoreGroup& ScoreGroup::addLine(Figure figure, const std::string& label, int number) {
+    TextObject& words = creaTextGoal(*this, wording(label, number), lines_.empty() ? 28 : 18);
+    alignLeft(words);
+    if (lines_.empty()) {
+        words.setY(words.text.height() / 2 + kMargin);
+    } else {
+        const TextObject& above = lines_.back().words;
+        words.setY(above.y() + above.text.height() / 2 + words.text.height() / 3);
+    }
+    lines_.push_back({figure, label, words});
+    return *this;
+}
+
+void ScoreGroup::set(Figure figure, int number) {
+    const auto line = std::ranges::find(lines_, figure, &Line::figure);
+    if (line == lines_.end()) return;
+    line->words.aggiornaText(wording(line->label, number));
+    alignLeft(line->words);
+}
+
+ScoreGroup& creaGruppoPuntiBest(Group& parent, int points, int best, int record,
+                                const data::TestiLivelli& labels) {
+    return creaGruppoPuntiSfida(parent, points, labels)
+        .addLine(Figure::Record, labels.rec, record)
+        .addLine(Figure::Best, labels.shot, best);
+}
+
+ScoreGroup& creaGruppoPuntiSfida(Group& parent, int points, const data::TestiLivelli& labels) {
+    return parent.add<ScoreGroup>().addLine(Figure::Points, labels.points, points);
+}
+
+ScoreGroup& creaGruppoPunti(Group& parent, int points, int goals, int record) {
+    return parent.add<ScoreGroup>()
+        .addLine(Figure::Points, "Points", points)
+        .addLine(Figure::Goals, "Goals", goals)
+        .addLine(Figure::Record, "Record", record);
+}
+
+Gruppo& creaGruppoTotalGoals(Group& parent, int current, int total) {
+    constexpr Size kBar{336, 25};
+    constexpr Vec2 kCentre{kBar.width / 2, kBar.height / 2};
+    auto& bar = parent.add<FixedGroup>(kBar.width, kBar.height);
+    createImage(bar, "barra_vuota.png", kBar.width, kBar.height).setPosition(kCentre);
+
+    const float share = total > 0 ? std::min(1.0F, static_cast<float>(current) / total) : 0;
+    auto& fill = bar.add<Group>();
+    fill.setMask("barra_piena_mask.png", 1, kCentre);
+    at(createImage(fill, "barra_piena.png", 348, kBar.height), kCentre.x - (1 - share) * kBar.width,
+       kCentre.y);
+
+    creaText(bar, std::to_string(current), 22, {0, 0, 1}).setPosition(kCentre);
+    return bar;
+}
+
+}  // namespace kit

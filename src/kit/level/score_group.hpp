@@ -1,0 +1,49 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "data/texts.hpp"
+#include "kit/texts.hpp"
+
+namespace kit {
+
+/// Labelled numbers in gold, one under the other and flush left.
+class ScoreGroup : public Gruppo {
+public:
+    enum class Figure { Points, Goals, Record, Best };
+
+    explicit ScoreGroup(Group& parent) : Gruppo(parent) {}
+
+    /// The first line is the large one.
+    ScoreGroup& addLine(Figure figure, const std::string& label, int number);
+
+    // Each does nothing in a group without that line.
+    void setPunti(int points) { set(Figure::Points, points); }
+    void setGoals(int goals) { set(Figure::Goals, goals); }
+    void setRec(int record) { set(Figure::Record, record); }
+    void setBest(int best) { set(Figure::Best, best); }
+
+private:
+    struct Line {
+        Figure figure;
+        std::string label;
+        TextObject& words;
+    };
+
+    void set(Figure figure, int number);
+
+    std::vector<Line> lines_;
+};
+
+/// Of a level.
+ScoreGroup& creaGruppoPuntiBest(Group& parent, int points, int best, int record,
+                                const data::TestiLivelli& labels);
+/// Of a challenge match.
+ScoreGroup& creaGruppoPuntiSfida(Group& parent, int points, const data::TestiLivelli& labels);
+/// Of an arcade game.
+ScoreGroup& creaGruppoPunti(Group& parent, int points, int goals, int record);
+/// A bar, filled from the left to the share of the goals scored.
+Gruppo& creaGruppoTotalGoals(Group& parent, int current, int total);
+
+}  // namespace kit

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <functional>
+
+#include "kit/scene.hpp"
+
+namespace play {
+
+/// Loads the sounds of both whistles ahead of their use.
+void preloadWhistles(kit::Scene& scene);
+/// "3", "2", "1" and the whistle, 3.7 seconds in all.
+void countDown(kit::Scene& scene, std::function<void()> onDone);
+/// Three blasts. `onOver` runs as the whistle begins to leave, after 1.6 seconds.
+void finalWhistle(kit::Scene& scene, std::function<void()> onOver);
+
+}  // namespace play
