@@ -1,5 +1,7 @@
 #include "platform/graphics/figure_mesh.hpp"
 
+#include "platform/graphics/pixel_geometry.hpp"
+
 namespace platform {
 namespace {
 
@@ -108,16 +110,6 @@ private:
 };
 
 }  // namespace
-
-Vec2 scaleOf(const engine::Transform& transform) {
-    return {transform.xAxis.length(), transform.yAxis.length()};
-}
-
-bool isUpright(const engine::Transform& transform) {
-    constexpr float kNearly = 1e-4F;
-    return std::abs(transform.xAxis.x * transform.xAxis.y) < kNearly &&
-           std::abs(transform.yAxis.x * transform.yAxis.y) < kNearly;
-}
 
 Pixel colourAt(const Fill& fill, const Box& box, Vec2 point, float alpha) {
     engine::Color colour = fill.from;

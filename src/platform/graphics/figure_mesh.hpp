@@ -5,10 +5,6 @@
 
 namespace platform {
 
-/// How many pixels a unit along each of the two axes covers.
-engine::Vec2 scaleOf(const engine::Transform& transform);
-bool isUpright(const engine::Transform& transform);
-
 /// The colour of a fill of `box` at a point.
 Pixel colourAt(const engine::Fill& fill, const engine::Box& box, engine::Vec2 point, float alpha);
 

@@ -1,6 +1,7 @@
 #include "platform/graphics/frame_painter.hpp"
 
 #include "platform/graphics/figure_mesh.hpp"
+#include "platform/graphics/pixel_geometry.hpp"
 
 namespace platform {
 namespace {
@@ -13,70 +14,6 @@ using engine::Vec2;
 
 constexpr Box kWhole{0, 0, 1, 1};
 constexpr Pixel kUntinted{255, 255, 255, 255};
-
-/// The map that takes one box onto another.
-Transform mapping(const Box& from, const Box& to) {
-    const Vec2 scale{to.width() / from.width(), to.height() / from.height()};
-    return Transform::placing({to.left - from.left * scale.x, to.top - from.top * scale.y}, 0,
-                              scale);
-}
-
-Size drawnSize(const Transform& fractionsToPixels) {
-    const Vec2 scale = scaleOf(fractionsToPixels);
-    return {scale.x, scale.y};
-}
-
-/// The pixels whose centres lie in `box`, as far as they are `within`.
-PixelRect pixelsOf(const Box& box, PixelRect within) {
-    if (!box.overlaps(within.box())) return {};
-    const Box inside = box.intersected(within.box());
-    const auto nearest = [](float edge) { return static_cast<int>(std::lround(edge)); };
-    return {nearest(inside.left), nearest(inside.top), nearest(inside.right) - nearest(inside.left),
-            nearest(inside.bottom) - nearest(inside.top)};
-}
-
-std::array<Vec2, 4> cornersOf(const Box& box) {
-    return {{{box.left, box.top},
-             {box.right, box.top},
-             {box.right, box.bottom},
-             {box.left, box.bottom}}};
-}
-
-/// SDL refuses texels outside the texture, even by a rounding error.
-Vec2 inTexture(Vec2 texel) {
-    return {std::clamp(texel.x, 0.0F, 1.0F), std::clamp(texel.y, 0.0F, 1.0F)};
-}
-
-using Polygon = std::vector<Vec2>;
-
-/// The part of a convex polygon that lies in a box.
-Polygon clipped(Polygon polygon, const Box& box) {
-    const auto keep = [&polygon](auto depthInside) {
-        Polygon kept;
-        for (std::size_t i = 0; i < polygon.size(); ++i) {
-            const Vec2 from = polygon[i];
-            const Vec2 to = polygon[(i + 1) % polygon.size()];
-            const float a = depthInside(from);
-            const float b = depthInside(to);
-            if (a >= 0) kept.push_back(from);
-            if ((a >= 0) != (b >= 0)) kept.push_back(from + (to - from) * (a / (a - b)));
-        }
-        polygon = std::move(kept);
-    };
-    keep([&](Vec2 p) { return p.x - box.left; });
-    keep([&](Vec2 p) { return p.y - box.top; });
-    keep([&](Vec2 p) { return box.right - p.x; });
-    keep([&](Vec2 p) { return box.bottom - p.y; });
-    return polygon;
-}
-
-Quad quadOf(const Box& box, const Transform& toPixels, const Transform& toTexels, Pixel colour) {
-    Quad quad;
-    std::ranges::transform(cornersOf(box), quad.begin(), [&](Vec2 corner) {
-        return Vertex{toPixels.apply(corner), colour, inTexture(toTexels.apply(corner))};
-    });
-    return quad;
-}
 
 /// Keeps the filter from reaching into the frames beside `part`.
 Box withoutNeighbours(Box part, Size texels) {
@@ -216,7 +153,7 @@ void FramePainter::copyFromSheet(const OpenMask& mask, const Layer& inner, const
     const Transform toTexels = mapping(sheets_.whole().box(), kWhole);
 
     // The part is cut to the slot, or it would show the slot's neighbours.
-    Polygon polygon;
+    std::vector<Vec2> polygon;
     for (const Vec2 corner : cornersOf(part)) polygon.push_back(toSheet.apply(corner));
     polygon = clipped(polygon, inner.clip.box());
     const auto vertex = [&](Vec2 onSheet) {

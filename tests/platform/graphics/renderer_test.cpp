@@ -1,0 +1,217 @@
+#include "platform/graphics/renderer.hpp"
+
+#include <gmock/gmock.h>
+
+#include "platform/graphics/media_library.hpp"
+#include "platform/graphics/offscreen.hpp"
+#include "tests/platform/graphics/drawn_assets.hpp"
+
+namespace {
+
+using namespace engine;
+using namespace platform;
+
+constexpr Size kContent{100, 50};
+constexpr Size kPixels{200, 100};
+constexpr Box kScreen{0, 0, 100, 50};
+constexpr Pixel kBlackPixel{0, 0, 0, 255};
+constexpr Pixel kWhitePixel{255, 255, 255, 255};
+constexpr Pixel kRed{255, 0, 0, 255};
+constexpr Pixel kBlue{0, 0, 255, 255};
+
+MATCHER_P3(Near, r, g, b, "") {
+    return std::max({std::abs(arg.r - r), std::abs(arg.g - g), std::abs(arg.b - b)}) <= 8;
+}
+
+/// Two pixels to a unit.
+class Drawing : public testing::Test {
+protected:
+    explicit Drawing(Offscreen::Driver driver = Offscreen::Driver::BestAvailable)
+        : offscreen(kPixels, driver) {
+        assets.draw("disc.png", 80, 80, [](int x, int y) {
+            return std::hypot(x - 39.5, y - 39.5) < 38 ? kWhitePixel : kBlackPixel;
+        });
+        assets.draw("sheet.png", 8, 4, [](int x, int) { return x < 4 ? kRed : kBlue; });
+        assets.draw("edge.png", 4, 4, [](int x, int) { return x < 2 ? kWhitePixel : Pixel{}; });
+        assets.draw("stripes.png", 256, 256,
+                    [](int x, int) { return x % 8 < 4 ? kWhitePixel : kBlackPixel; });
+        assets.fill("glass.png", 5, 5, {128, 128, 128, 128});
+        assets.fill("state.png", 10, 10, kBlackPixel);
+        assets.fill("state@2x.png", 20, 20, kRed);
+        assets.fill("state@zoom.png", 80, 80, kBlue);
+        for (int i = 0; i < 6; ++i) assets.fill("wide" + std::to_string(i) + ".png", 8192, 100);
+        media.emplace(assets.path(), "@2x");
+        renderer.emplace(offscreen.renderer(), *media);
+    }
+
+    Bitmap frame(const std::function<void()>& paint, Size content = kContent) {
+        renderer->draw({content, kPixels}, [&](Painter& current) {
+            painter = &current;
+            paint();
+        });
+        return offscreen.capture();
+    }
+    void picture(const std::string& file, Box box, Box part = {0, 0, 1, 1}) {
+        painter->picture(*media->picture(file), part, box, kWhite, {});
+    }
+    void rect(Box box, Fill fill) { painter->figure({box, 0, fill}, {}); }
+    void pushDisc(Vec2 centre) {
+        painter->pushMask(*media->picture("disc.png"), Box::around(centre, {40, 40}), {});
+    }
+    Size text(const std::string& string, Fill fill = kWhite, float scale = 1,
+              const char* font = "myCooper") {
+        const auto layout = Typesetter(*media).layOut(string, {{font, 14}});
+        painter->text(*layout, fill, false, {Transform::placing({50, 25}, 0, {scale, scale})});
+        return layout->size;
+    }
+
+    support::DrawnAssets assets;
+    Offscreen offscreen;
+    std::optional<MediaLibrary> media;
+    std::optional<Renderer> renderer;
+    Painter* painter = nullptr;
+};
+
+PixelRect litPart(Bitmap screen) {
+    screen.turnIntoMask();
+    return screen.ink();
+}
+
+class EitherDriver : public Drawing, public testing::WithParamInterface<Offscreen::Driver> {
+protected:
+    EitherDriver() : Drawing(GetParam()) {}
+};
+
+TEST_P(EitherDriver, MasksAndClipsNest) {
+    const Bitmap screen = frame([&] {
+        rect({0, 0, 100, 49}, rgb(0, 0, 255));
+        painter->pushClip({0, 0, 100, 35});
+        pushDisc({25, 25});
+        rect(kScreen, rgb(255, 0, 0));
+        pushDisc({50, 25});
+        rect(kScreen, kWhite);
+        painter->popMask();
+        painter->popMask();
+        painter->popClip();
+        pushDisc({90, 25});
+        rect(kScreen, rgb(255, 0, 0, 128));
+        painter->popMask();
+    });
+    EXPECT_EQ(screen.at(30, 50), kRed);
+    EXPECT_EQ(screen.at(16, 16), kBlue) << "the mask's black corner";
+    EXPECT_EQ(screen.at(75, 50), kWhitePixel) << "within both masks";
+    EXPECT_EQ(screen.at(120, 50), kBlue) << "within the inner mask only";
+    EXPECT_EQ(screen.at(50, 69), kRed);
+    EXPECT_EQ(screen.at(50, 70), kBlue) << "below the clip";
+    EXPECT_NEAR(screen.at(190, 80).b, 127, 8) << "translucent, and over the screen's edge";
+}
+
+INSTANTIATE_TEST_SUITE_P(Drawing, EitherDriver,
+                         testing::Values(Offscreen::Driver::BestAvailable,
+                                         Offscreen::Driver::Software));
+
+TEST_F(Drawing, ContentIsLetterboxed) {
+    const Size square{50, 50};
+    const Bitmap screen = frame([&] { rect({-100, -100, 200, 200}, kWhite); }, square);
+    EXPECT_EQ(screen.at(49, 50), kBlackPixel);
+    EXPECT_EQ(screen.at(50, 50), kWhitePixel);
+    EXPECT_EQ(screen.at(150, 50), kBlackPixel);
+    EXPECT_EQ(Viewport(square, kPixels).toContent({150, 100}), (Vec2{50, 50}));
+}
+
+TEST_F(Drawing, FiguresHaveGradientsStrokesAndSmoothCorners) {
+    const Bitmap screen = frame([&] {
+        rect({0, 0, 50, 50}, {rgb(255, 0, 0), rgb(0, 0, 255), Fill::Direction::Right});
+        painter->figure({{55, 5, 95, 45}, 20, rgb(255, 0, 0), {4, kWhite}}, {});
+    });
+    EXPECT_THAT(screen.at(0, 50), Near(255, 0, 0));
+    EXPECT_THAT(screen.at(50, 10), Near(128, 0, 128));
+    EXPECT_EQ(screen.at(150, 50), kRed);
+    EXPECT_EQ(screen.at(150, 8), kWhitePixel);
+    EXPECT_EQ(screen.at(112, 12), kBlackPixel);
+    int partlyCovered = 0;
+    for (int x = 150; x < 200; ++x) partlyCovered += screen.at(x, 7).g % 255 != 0;
+    EXPECT_GE(partlyCovered, 3);
+}
+
+TEST_F(Drawing, PicturesShowNoSeamsFringesBleedingOrJags) {
+    const Bitmap screen = frame([&] {
+        const std::array<float, 6> edges{0, 10.25F, 33.3F, 50.1F, 77.75F, 100};
+        for (std::size_t i = 1; i < edges.size(); ++i) {
+            picture("glass.png", {edges[i - 1], 0, edges[i], 10});
+        }
+        rect({0, 10, 100, 20}, kWhite);
+        picture("edge.png", {0, 10, 100, 20});
+        picture("sheet.png", {0, 20, 100, 30}, {0.5F, 0, 1, 1});
+        picture("stripes.png", {0, 30, 11, 41});
+    });
+    for (int x = 0; x < screen.width(); ++x) {
+        ASSERT_THAT(screen.at(x, 10), Near(128, 128, 128)) << x;
+        ASSERT_THAT(screen.at(x, 30), Near(255, 255, 255)) << x;
+        ASSERT_EQ(screen.at(x, 50), kBlue) << x;
+        ASSERT_THAT(screen.at(x % 22, 70), Near(128, 128, 128)) << x;
+    }
+}
+
+TEST_F(Drawing, TheZoomFileIsHeldOnlyWhileMagnified) {
+    const auto small = [&] { picture("state.png", {0, 0, 10, 10}); };
+    EXPECT_EQ(frame(small).at(5, 5), kRed);
+    const std::size_t bytes = renderer->stats().textureBytes;
+    EXPECT_EQ(frame([&] { picture("state.png", {0, 0, 40, 40}); }).at(5, 5), kBlue);
+    for (int i = 0; i < 30; ++i) frame(small);
+    EXPECT_EQ(renderer->stats().textureBytes, bytes);
+}
+
+TEST_F(Drawing, OldPicturesMakeRoomAndHiddenOnesAreNotDrawn) {
+    for (int i = 0; i < 6; ++i) {
+        frame([&] {
+            text("behind");
+            picture("wide" + std::to_string(i) + ".png", kScreen);
+        });
+    }
+    EXPECT_LE(renderer->stats().textureBytes, 12U << 20U);
+    EXPECT_EQ(renderer->stats().drawCalls, 1U);
+}
+
+TEST_F(Drawing, TextFillsTheBoxItWasMeasuredFor) {
+    for (const char* font : {"myCooper", "Sketchica", "HelveticaQVThin"}) {
+        Size size;
+        const Box lit = litPart(frame([&] { size = text("HILTHILTHIL", kWhite, 1, font); })).box();
+        EXPECT_NEAR(lit.width(), 2 * size.width, 5) << font;
+        EXPECT_NEAR(lit.centre().x, 100, 2) << font;
+        EXPECT_NEAR(lit.centre().y, 50, 1.5) << font;
+    }
+    const Box plain = litPart(frame([&] { text("EA"); })).box();
+    EXPECT_EQ(litPart(frame([&] { text("ÉÅ"); })).box().bottom, plain.bottom);
+}
+
+TEST_F(Drawing, TextTakesAGradientAndLettersFromTheFallbackFont) {
+    const Bitmap screen = frame([&] { text("I", {rgb(255, 0, 0), rgb(0, 0, 255)}, 3); });
+    EXPECT_GT(screen.at(100, 25).r, 170);
+    EXPECT_GT(screen.at(100, 75).b, 170);
+    EXPECT_EQ(media->textWidth({"Sketchica", 20}, "ș"), media->textWidth({"fallback", 20}, "ș"));
+}
+
+TEST_F(Drawing, TextIsSeldomRenderedAgain) {
+    for (int i = 0; i < 3; ++i) {
+        frame([&] {
+            text("Goal", kBlack);
+            text("Goal", kWhite);
+        });
+    }
+    EXPECT_EQ(renderer->stats().loads, 1U);
+    for (float scale = 1; scale < 2; scale += 0.05F) frame([&] { text("Goal", kWhite, scale); });
+    EXPECT_LE(renderer->stats().loads, 3U);
+}
+
+TEST_F(Drawing, HostileTextIsDrawnWithinLimits) {
+    const std::string broken("a\xFF\xC0\x80\xED\xA0\x80\0b\xF0\x9F", 11);
+    EXPECT_FALSE(litPart(frame([&] { text(broken); })).empty());
+    frame([&] {
+        text(std::string(100'000, 'W'));
+        text(std::string(20'000, '\n') + "x", kWhite, 50);
+    });
+    EXPECT_LT(renderer->stats().textureBytes, 4U << 20U);
+}
+
+}  // namespace
