@@ -1,7 +1,7 @@
 """A state's ground: a raised tile in shallow water, with its tints, rivers and lakes."""
 
 from tools.art import svg
-from tools.art.states.outlines import points
+from tools.art.states.outlines import along, points
 
 DEPTH = 1.4
 WATER = "#3fb0ea"
@@ -16,8 +16,14 @@ def tint(colour, x, y, rx, ry):
     return svg.ellipse(x, y, rx, ry, svg.radial((0.35, colour, 0.9), (1, colour, 0)))
 
 
+def meander(river, size):
+    bends = along(points(river), size * 0.6)
+    sway = size * 0.05
+    return [(x + sway * (-1) ** i, y + sway * (-1) ** (i // 2)) for i, (x, y) in enumerate(bends)]
+
+
 def waters(state):
-    courses = "".join(svg.smooth(points(river)) for river in state.rivers)
+    courses = "".join(svg.smooth(meander(river, state.size)) for river in state.rivers)
     lakes = "".join(svg.smooth(points(lake), closed=True) for lake in state.lakes)
     width = state.size * 0.13
     return [
