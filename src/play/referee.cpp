@@ -3,6 +3,19 @@
 #include "play/whistles.hpp"
 
 namespace play {
+namespace {
+
+Node& openingMessage(Scene& scene) {
+    Group& message = at(scene.add<Group>(), scene._W / 2, scene._H / 2);
+    const std::string words = scene.game.db.get_testi_vari(scene.language).initial_comunication;
+    const TextObject& text = creaTextGoalWidth(message, words, 20, kScoreGold, scene._W / 2);
+    // Gold alone is lost on a pale sky.
+    const Color plate = rgb(16, 32, 74, 200);
+    message.add<RoundedRect>(text.scaledWidth() + 28, text.scaledHeight() + 16, 12, plate).toBack();
+    return message;
+}
+
+}  // namespace
 
 Referee::Referee(Scene& scene, Swipe& swipe, Hud& hud, Calls calls)
     : scene_(scene), swipe_(swipe), hud_(hud), calls_(std::move(calls)) {
@@ -12,9 +25,7 @@ Referee::Referee(Scene& scene, Swipe& swipe, Hud& hud, Calls calls)
     game.online.facebook.sincronizza_band = true;
     preloadWhistles(scene);
 
-    const std::string opening = game.db.get_testi_vari(scene.language).initial_comunication;
-    text_ = at(creaTextGoalWidth(scene, opening, 20, kScoreGold, scene._W / 2), scene._W / 2,
-               scene._H / 2);
+    text_ = openingMessage(scene);
 
     swipe.onRelease = [this] { start(); };
     scene.onKey([this](const KeyEvent& event) { pressKey(event); });

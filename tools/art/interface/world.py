@@ -102,8 +102,7 @@ def ring(colour, dashes):
     """Shown round a ball that may be kicked; it must read on any sky."""
     band = {"fill": "none", "stroke_linecap": "round", "stroke_dasharray": dashes}
     return [
-        circle(22.5, 22.5, 22.5, radial((0.62, colour, 0), (0.82, colour, 0.45), (1, colour, 0))),
-        circle(22.5, 22.5, 19.1, **band, stroke=INK, stroke_width=3.8, opacity=0.5),
+        circle(22.5, 22.5, 22.5, radial((0.64, INK, 0), (0.68, INK), (0.92, INK), (1, INK, 0))),
         circle(22.5, 22.5, 19.1, **band, stroke=colour, stroke_width=2.4),
     ]
 

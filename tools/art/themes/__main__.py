@@ -21,6 +21,8 @@ PLACES = """
 BALL_SIZE = 45
 MAP_BALL_SIZE = 60
 
+VEIL = "#35508c"
+
 
 def write_view(name, source, width, height, crop):
     """Writes a picture that shows the part `crop` of another."""
@@ -35,9 +37,15 @@ def write_ball(name, size, drawing):
     svg.write(FOLDER, name, size, size, svg.place(size / 2, size / 2, drawing, scale=size / 100))
 
 
+def veil():
+    """Sets the scenery back where the game is played, so that ball and obstacles stand out."""
+    shade = svg.linear((0, VEIL, 0), (0.55, VEIL, 0.26), (1, VEIL, 0.34))
+    return svg.rect(0, 150, WIDTH, HEIGHT - 150, shade)
+
+
 def write_theme(number, place):
     background, ball = f"background_{number}", f"ball_{number}"
-    svg.write(FOLDER, background, WIDTH, HEIGHT, place.background())
+    svg.write(FOLDER, background, WIDTH, HEIGHT, place.background(), veil())
     write_view(f"{background}_min", background, 80, 45, "14 12 480 270")
 
     svg.write(FOLDER, f"campo_{number}", WIDTH, pitch.HEIGHT, place.ground(pitch.Strip(number)))

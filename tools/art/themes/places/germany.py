@@ -84,7 +84,7 @@ def timbered_house(wall, roof):
 
 
 def background():
-    houses = [(448, "#fff4dc", 0.95), (490, "#ffd890", 1.1), (540, "#b4c4a0", 1.35)]
+    houses = [(318, "#fff4dc", 0.8), (424, "#ffd890", 0.85), (456, "#b4c4a0", 0.95)]
     return [
         sky.gradient("#2c60b0", "#5c98d9", (0.74, "#a5c8e2"), (1, "#ffdca8")),
         sky.sun(34, 168, 14, halo="#ffe6b0"),
@@ -97,8 +97,9 @@ def background():
         land.Ridge(262, 262).fill("#e2c8a0", "#b49884"),
         place(150, 266, gate(), scale=1.15),
         [place(x, 272, timbered_house(wall, "#b8503c"), scale=s) for x, wall, s in houses],
-        copies(plants.tree("#f2a828"), [(20, 276, 1.45), (404, 274, 0.8)]),
+        copies(plants.tree("#f2a828"), [(20, 276, 1.45), (394, 274, 0.7)]),
         copies(plants.tree("#e2742c"), [(280, 274, -0.85)]),
+        copies(plants.tree("#5f8a48"), [(548, 278, 1.5)]),
         copies(street_lamp("#34384c"), [(340, 276, 0.85)]),
     ]
 
