@@ -12,16 +12,19 @@ public:
           control_(control),
           layer_(layer),
           action_(std::move(action)),
-          options_(std::move(options)) {}
+          options_(std::move(options)) {
+        if (!options_.show) options_.show = swellWhenPressed(control);
+    }
 
     void operator()(const Touch& touch) {
         if (touch.began()) {
-            if (!scene_.focusButton && scene_.levelT == layer_) take(touch.id);
+            if (!scene_.focusButton && scene_.levelT == layer_ && admits(touch)) take(touch.id);
         } else if (finger_ == touch.id) {
             // The layer may have changed under the finger; the control must let go all the same.
-            const bool live = scene_.levelT == layer_ && isInside(control_, touch.position);
+            const bool live =
+                admits(touch) && scene_.levelT == layer_ && isInside(control_, touch.position);
             if (touch.moved()) {
-                swell(live);
+                show(live);
                 return;
             }
             letGo();
@@ -30,6 +33,8 @@ public:
     }
 
 private:
+    bool admits(const Touch& touch) const { return !options_.admits || options_.admits(touch); }
+
     void take(TouchId finger) {
         finger_ = finger;
         scene_.focusButton = control_;
@@ -37,7 +42,7 @@ private:
         interruption_ = control_.onSystem([this](SystemEvent event) {
             if (event != SystemEvent::Resume) letGo();
         });
-        swell(true);
+        show(true);
         if (options_.onHold) options_.onHold(true);
     }
 
@@ -47,7 +52,7 @@ private:
         scene_.focusButton.reset();
         // The scene followed this finger from its touch-down but will not see it lift.
         scene_.touchEvent.reset();
-        swell(false);
+        show(false);
         if (options_.onHold) options_.onHold(false);
     }
 
@@ -57,11 +62,8 @@ private:
         action_();
     }
 
-    void swell(bool swollen) {
-        if (std::exchange(swollen_, swollen) == swollen) return;
-        if (options_.show) return options_.show(swollen);
-        scaling_.cancel();
-        scaling_ = tween(control_).to({.scale = swollen ? 1.1 : 1}, 100ms);
+    void show(bool pressed) {
+        if (std::exchange(pressed_, pressed) != pressed) options_.show(pressed);
     }
 
     Scene& scene_;
@@ -70,8 +72,7 @@ private:
     std::function<void()> action_;
     PressOptions options_;
     std::optional<TouchId> finger_;
-    bool swollen_ = false;
-    Tween scaling_;
+    bool pressed_ = false;
     Subscription interruption_;
 };
 
@@ -80,6 +81,13 @@ private:
 void Scene::pressable(Node& control, Layer layer, std::function<void()> action,
                       PressOptions options) {
     control.onTouch(Press(*this, control, layer, std::move(action), std::move(options)));
+}
+
+std::function<void(bool)> swellWhenPressed(Node& control) {
+    return [&control, scaling = Tween()](bool pressed) mutable {
+        scaling.cancel();
+        scaling = tween(control).to({.scale = pressed ? 1.1 : 1}, 100ms);
+    };
 }
 
 bool isInside(const Node& control, Vec2 point) {

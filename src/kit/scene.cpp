@@ -61,7 +61,8 @@ void Scene::openPopup(PopupBuilder build, std::function<void()> onArrived) {
 
 void Scene::controlloPopup() {
     if (popups().empty()) {
-        levelT = Layer::Screen;
+        // What the popup did may have brought a card.
+        levelT = spiegazioni().empty() ? Layer::Screen : Layer::Tutorial;
     } else {
         bringIn(*popups_.back(), {});
     }

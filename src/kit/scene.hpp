@@ -31,6 +31,8 @@ struct PressOptions {
     std::function<void(bool held)> onHold;
     /// Shows the control pressed or released, in place of the swelling.
     std::function<void(bool pressed)> show;
+    /// Sees each event of the press, and tells whether it still is one.
+    std::function<bool(const Touch&)> admits;
 };
 
 /// What every scene is. It alone decides who gets the player's input: a control that starts
@@ -98,6 +100,9 @@ private:
     std::vector<Ref<PopUp>> popups_;
     std::deque<Ref<TutorialOverlay>> spiegazioni_;
 };
+
+/// The usual way to show a press: the control grows by a tenth.
+std::function<void(bool pressed)> swellWhenPressed(Node& control);
 
 /// Whether a point of the screen lies on a control, leaving out the swelling of a press.
 bool isInside(const Node& control, Vec2 point);

@@ -24,7 +24,7 @@ Slider::Slider(Group& parent, Scene& owner, Axis axis, float width, float height
 
 void Slider::standStill(bool held) {
     stopMoving();
-    vel_ = 0;
+    vel_ = {};
     if (!held) cont();
 }
 
@@ -108,34 +108,21 @@ void Slider::release() {
 
 void Slider::stepFrame() {
     if (paused_) return;
-    if (held()) sampleSpeed();
+    if (held()) vel_.sample((offset() - offsetLastFrame_) / kFrameMillis);
     if (isAcc_) glide();
     offsetLastFrame_ = offset();
 }
 
-void Slider::sampleSpeed() {
-    const float measured = (offset() - offsetLastFrame_) / kFrameMillis;
-    // A pointer may skip a frame in mid-swipe; only a second still frame means it has stopped.
-    stillFramePassed_ = vel_ != 0 && measured == 0 && !stillFramePassed_;
-    if (!stillFramePassed_) vel_ = measured;
-}
-
 void Slider::glide() {
-    stillFramePassed_ = false;
-    if (vel_ * vel_ < kGlideStop) {
-        vel_ = 0;
+    const float speed = vel_.value();
+    if (speed * speed < kGlideStop) {
+        vel_ = {};
         isAcc_ = false;
         cont();
         return;
     }
-    const float friction = glideFriction(vel_ * vel_, offset() > 0 || offset() < lastOffset());
-    setOffset(offset() + vel_ * kFrameMillis);
-    vel_ *= friction;
-}
-
-float glideFriction(float squaredSpeed, bool beyondBounds) {
-    if (beyondBounds) return 0.6F;
-    return squaredSpeed < 2 ? 0.96F : 0.94F;
+    vel_.damp(glideFriction(speed * speed, offset() > 0 || offset() < lastOffset()));
+    setOffset(offset() + speed * kFrameMillis);
 }
 
 }  // namespace kit

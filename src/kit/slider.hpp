@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 
+#include "kit/glide.hpp"
 #include "kit/scene.hpp"
 
 namespace kit {
@@ -68,7 +69,7 @@ public:
     float contentLength() const;
 
     bool held() const { return finger_.has_value(); }
-    bool moving() const { return vel_ != 0 || tim_.active(); }
+    bool moving() const { return vel_.value() != 0 || tim_.active(); }
     bool atRest() const { return !moving() && !isAcc_; }
 
     /// Room for the pieces of slider_extras.hpp.
@@ -93,7 +94,6 @@ private:
     void drag(float to);
     void release();
     void stepFrame();
-    void sampleSpeed();
     void glide();
 
     Scene& owner_;
@@ -104,18 +104,11 @@ private:
     /// The finger's place along the axis that the next drag is measured from.
     float x_iniz_ = 0;
     bool bandMovimento_ = false;
-    /// Units a millisecond.
-    float vel_ = 0;
+    DragSpeed vel_;
     bool isAcc_ = false;
     Tween tim_;
     float offsetLastFrame_ = 0;
-    bool stillFramePassed_ = false;
     bool paused_ = false;
 };
-
-/// What a flung list or map keeps of its speed from one frame to the next.
-float glideFriction(float squaredSpeed, bool beyondBounds);
-/// Below this squared speed, in units a millisecond, a glide is over.
-inline constexpr float kGlideStop = 0.01F;
 
 }  // namespace kit

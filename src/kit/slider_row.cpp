@@ -26,7 +26,7 @@ private:
         finger_ = touch.id;
         start_ = list_.along(touch.position);
         list_.stopMoving();
-        list_.vel_ = 0;
+        list_.vel_ = {};
         list_.owner_.focusButton = node_;
         node_.runtime().touches().setFocus(node_, touch.id);
         interruption_ = node_.onSystem([this](SystemEvent event) {

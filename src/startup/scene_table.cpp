@@ -1,6 +1,7 @@
 #include "startup/scene_table.hpp"
 
 #include "scenes/level/brasilia.hpp"
+#include "scenes/map/mappa.hpp"
 #include "scenes/match/level_sfida.hpp"
 #include "scenes/menus/info.hpp"
 #include "scenes/menus/level_select.hpp"
@@ -25,6 +26,7 @@ void defineScenes(game::Game& game) {
     define<scenes::Settings>(game, "settings");
     define<scenes::Info>(game, "info");
     define<scenes::LevelSelect>(game, "level_select");
+    define<scenes::Mappa>(game, "mappa");
     define<scenes::Brasilia>(game, "brasilia");
     define<scenes::LevelSfida>(game, "level_sfida");
 }

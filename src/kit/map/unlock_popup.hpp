@@ -1,0 +1,12 @@
+#pragma once
+
+#include "kit/popup.hpp"
+
+namespace kit {
+
+/// Asks whether to spend the price on a state, or says how much is missing. `onConfirmed` runs
+/// once the popup has left the screen.
+PopUp& creaUnblockStatoPopup(Scene& scene, int balance, int price, const data::TestiVari& texts,
+                             std::function<void()> onConfirmed);
+
+}  // namespace kit
