@@ -3,6 +3,7 @@
 #include <optional>
 #include <ostream>
 
+#include <SQLiteCpp/Database.h>
 #include <gmock/gmock.h>
 
 #include "playtest/session.hpp"
@@ -50,6 +51,19 @@ protected:
                << "waited for a screen that "
                << ::testing::DescribeMatcher<const playtest::Look&>(matcher) << ", and saw "
                << toJson(session().glance());
+    }
+
+    /// Changes the saved game behind the game's back.
+    void sql(const std::string& statement) {
+        session();
+        SQLite::Database(dataDir.path() / data::kDatabaseFile, SQLite::OPEN_READWRITE)
+            .exec(statement);
+    }
+
+    /// From now on every `operation` ("UPDATE ON table") fails.
+    void refuse(const std::string& operation) {
+        sql("CREATE TRIGGER \"" + operation + "\" BEFORE " + operation +
+            " BEGIN SELECT RAISE(ABORT, 'refused'); END");
     }
 
     TempDir dataDir;

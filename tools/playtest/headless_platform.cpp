@@ -22,7 +22,9 @@ HeadlessPlatform::HeadlessPlatform(const Options& options, const std::string& de
       speaker(options.assets / "sounds", media.missing()),
       native(options.dataDir, answers),
       gameNetwork(device, native, answers),
-      socialNetwork(http, native, answers, device, serverAddress) {}
+      socialNetwork(http, native, answers, device, serverAddress) {
+    native.storesOpen = options.storesOpen;
+}
 
 engine::Services HeadlessPlatform::services() {
     return {

@@ -21,8 +21,10 @@ public:
     using LocalNative::LocalNative;
 
     bool openUrl(const std::string& url) override { return platform::isWebLink(url); }
-    bool showRatePopup(const engine::StoreEntry& /*app*/) override { return true; }
-    bool showStorePopup(const engine::StoreEntry& /*app*/) override { return true; }
+    bool showRatePopup(const engine::StoreEntry& /*app*/) override { return storesOpen; }
+    bool showStorePopup(const engine::StoreEntry& /*app*/) override { return storesOpen; }
+
+    bool storesOpen = true;
 };
 
 /// The desktop's services without a window or a speaker, on a clock that only the game moves.

@@ -24,6 +24,8 @@ struct Options {
     std::int64_t time = 1'700'000'000;
     /// In place of the one in the settings.
     std::string server;
+    /// Whether the rate and store popups report that they were shown.
+    bool storesOpen = true;
     std::filesystem::path assets = builtAssets();
     /// Changes the settings of the build before the game sees them.
     std::function<void(game::Settings&)> adjustSettings;

@@ -20,6 +20,8 @@ constexpr double kSlowest = 0.001;
 constexpr Millis kPause = 45ms;
 // Over less than this, the rounding of pixels and stamps shows in the speed.
 constexpr Millis kMeasuringTime = 24ms;
+// Over less than this, the rounding of pixels shows in the direction.
+constexpr Millis kAimingTime = 12ms;
 // The game counts anything shorter as a millisecond.
 constexpr Millis kShortestMove = 4ms;
 
@@ -60,7 +62,7 @@ void Finger::move(Report report) {
 void Finger::advance(Millis elapsed) {
     if (!waiting_) return;
     const bool measurable =
-        strokeTime() >= kMeasuringTime && latest_.time - marks_.back().report.time >= kShortestMove;
+        strokeTime() >= kMeasuringTime && latest_.time - marks_.back().report.time >= kAimingTime;
     if (measurable || quiet_ > kPause) sendWaiting();
     quiet_ += elapsed;
 }

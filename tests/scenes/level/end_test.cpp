@@ -56,7 +56,7 @@ TEST_F(Level, NewStarsPayOnceAndARetryPaysOnlyForFurtherOnes) {
 
 TEST_F(Level, AResultThatCannotBeSavedWinsNothingAndSaysSo) {
     play("lim = 1");
-    sql("CREATE TRIGGER fault BEFORE INSERT ON soldi BEGIN SELECT RAISE(FAIL, 'broken'); END");
+    refuse("INSERT ON soldi");
     score();
     miss();
     EXPECT_THAT(look().dialog.value().message, HasSubstr("could not be saved"));

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <SQLiteCpp/Database.h>
-
 #include "tests/support/kicking_test.hpp"
 
 namespace scenes {
@@ -15,12 +13,6 @@ class Level : public KickingTest {
 protected:
     /// The level that `play` reshapes; its rewards are 50, 100 and 150 for 100, 300 and 500 points.
     static constexpr int kId = 2;
-
-    void sql(const std::string& statement) {
-        session();
-        SQLite::Database(dataDir.path() / data::kDatabaseFile, SQLite::OPEN_READWRITE)
-            .exec(statement);
-    }
 
     /// Plays a bare level with resting balls, but for these columns.
     void play(const std::string& columns, playtest::LoadingFields fields = {}) {
