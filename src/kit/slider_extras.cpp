@@ -60,6 +60,9 @@ void PullToRefresh::follow() {
         band_.setY(top + std::min(pull, kArmingPull) - kBarHeight / 2);
         arrow_.setX(30 - list_.width() / 2);
         arm(pull >= kArmingPull);
+        // Centred, unless a narrow list would put it over the arrow.
+        shrinkToWidth(text_, list_.width() - 60);
+        text_.setLeft(std::max(arrow_.x() + 20, -text_.scaledWidth() / 2));
     } else {
         const bool wanted = armed_;
         band_.setAlpha(0);
