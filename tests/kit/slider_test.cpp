@@ -165,7 +165,10 @@ TEST_F(ListExtrasTest, ALongPullRefreshesAndHoldsTheContentDownMeanwhile) {
     EXPECT_THAT(look(), ShowsText("Rilascia per aggiornare!"));
     session().move(along(70));
     wait(50ms);
-    EXPECT_THAT(look(), ShowsText("Trascina giu' per aggiornare!"));
+    EXPECT_FALSE(look()
+                     .text("Trascina giu' per aggiornare!")
+                     .value()
+                     .box.overlaps(look().image("freccia_alto.png").value().box.grown(-5)));
     letGo();
     EXPECT_EQ(refreshes, 0);
 

@@ -60,6 +60,9 @@ TEST_F(ModeChoiceTest, TheCoverLogsInAndGoesAfterACancelledTry) {
     session().answer("Ada");
     ASSERT_TRUE(soon(unlocked()));
     session().wait(600ms);
+    // An empty stand-in, since the hub would start talking to the server.
+    session().runtime().scenes().define(
+        "prova_facebook3", [](engine::Group & view) -> auto& { return view.add<engine::Group>(); });
     session().tap(kOnCover);
     EXPECT_TRUE(soon(InScene("prova_facebook3")));
 }
