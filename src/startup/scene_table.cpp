@@ -7,6 +7,7 @@
 #include "scenes/menus/level_select.hpp"
 #include "scenes/menus/menu.hpp"
 #include "scenes/menus/settings.hpp"
+#include "scenes/social/prova_facebook3.hpp"
 #include "startup/cambia_scena.hpp"
 
 namespace startup {
@@ -28,6 +29,7 @@ void defineScenes(game::Game& game) {
     define<scenes::LevelSelect>(game, "level_select");
     define<scenes::Mappa>(game, "mappa");
     define<scenes::Brasilia>(game, "brasilia");
+    define<scenes::ProvaFacebook3>(game, "prova_facebook3");
     define<scenes::LevelSfida>(game, "level_sfida");
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "kit/back_button.hpp"
 #include "kit/curtain.hpp"
 #include "kit/panel.hpp"
-#include "scenes/menus/back_button.hpp"
 
 namespace scenes {
 
@@ -19,7 +19,7 @@ private:
 
     kit::Curtain& background2_;
     kit::BackColorPanel& rec_;
-    BackButton& back_;
+    kit::BackButton& back_;
     kit::Gruppo& image_;
     engine::Subscription scrolling_;
     /// The finger that holds the column, or held it last.

@@ -2,8 +2,8 @@
 
 #include <array>
 
+#include "kit/back_button.hpp"
 #include "kit/curtain.hpp"
-#include "scenes/menus/back_button.hpp"
 #include "scenes/menus/mode_choice.hpp"
 
 namespace scenes {
@@ -34,7 +34,7 @@ private:
     void leave(const std::string& scene);
 
     kit::Curtain& background2_;
-    BackButton& back_;
+    kit::BackButton& back_;
     ModeButtons buttons_;
     Track badgeTrack_;
     std::array<Track, 4> tracks_;

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "kit/back_button.hpp"
 #include "kit/curtain.hpp"
 #include "kit/menus/language_block.hpp"
-#include "scenes/menus/back_button.hpp"
 
 namespace scenes {
 
@@ -20,7 +20,7 @@ private:
 
     kit::Curtain& background2_;
     kit::Slider& slide_;
-    BackButton& back_;
+    kit::BackButton& back_;
     kit::LanguageBlock& lingua_block_;
     kit::FacebookBlock& facebook_block_;
     kit::SoundBlock& sound_block_;
