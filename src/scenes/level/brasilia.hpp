@@ -15,6 +15,9 @@ class Brasilia : public kit::Scene {
 public:
     Brasilia(Group& view, game::Game& game);
 
+    /// What this play has reached so far.
+    const data::Results& tally() const { return tally_; }
+
 private:
     play::ServeStyle serveStyle() const { return {livello_.palla_x, livello_.palla_ferma}; }
     play::Shots::Calls shotCalls();
