@@ -1,5 +1,7 @@
 #include "engine/url.hpp"
 
+#include <algorithm>
+
 namespace engine {
 
 std::string percentEncode(std::string_view text) {
@@ -24,7 +26,11 @@ void addToQuery(std::string& url, std::string_view key, std::string_view value) 
 }
 
 bool isWebAddress(std::string_view url) {
-    return url.starts_with("http://") || url.starts_with("https://");
+    const auto hasScheme = [&](std::string_view scheme) {
+        return url.starts_with(scheme) && url.size() > scheme.size();
+    };
+    return (hasScheme("http://") || hasScheme("https://")) &&
+           std::ranges::none_of(url, [](unsigned char c) { return c <= ' ' || c == 0x7F; });
 }
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
 
+#include "engine/url.hpp"
 #include "platform/desktop/desktop.hpp"
 #include "platform/services/device.hpp"
 #include "platform/services/folders.hpp"
@@ -25,7 +26,7 @@ struct Options {
 };
 
 std::string checkAddress(const std::string& address) {
-    return platform::isWebLink(address) ? "" : address + " is not an http or https address";
+    return engine::isWebAddress(address) ? "" : address + " is not an http or https address";
 }
 
 void describe(CLI::App& app, Options& options) {

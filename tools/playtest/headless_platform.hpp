@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/services/services.hpp"
+#include "engine/url.hpp"
 #include "platform/graphics/media_library.hpp"
 #include "platform/services/curl_http.hpp"
 #include "platform/services/local_game_network.hpp"
@@ -20,7 +21,7 @@ class HeadlessNative : public platform::LocalNative {
 public:
     using LocalNative::LocalNative;
 
-    bool openUrl(const std::string& url) override { return platform::isWebLink(url); }
+    bool openUrl(const std::string& url) override { return engine::isWebAddress(url); }
     bool showRatePopup(const engine::StoreEntry& /*app*/) override { return storesOpen; }
     bool showStorePopup(const engine::StoreEntry& /*app*/) override { return storesOpen; }
 

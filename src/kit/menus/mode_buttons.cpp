@@ -46,7 +46,8 @@ ModeButton& creaTastoLivelli2(Group& parent, const std::string& label) {
 
     TextObject& upper = creaText(button, label.substr(0, blank), 24);
     shrinkToWidth(upper, std::min(kLabelWidth, 0.8F * main.width()));
-    upper.setLeft(16);
+    // In line with the first letter below, which follows a blank.
+    upper.setLeft(20);
     upper.setBottom(main.box().top + 4);
     return button;
 }

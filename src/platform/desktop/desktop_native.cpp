@@ -14,7 +14,7 @@ bool DesktopNative::showStorePopup(const engine::StoreEntry& app) {
 
 bool DesktopNative::offerPage(std::string title, const std::string& page, std::string withoutPage) {
     engine::Dialog dialog{std::move(title), std::move(withoutPage)};
-    if (isWebLink(page)) {
+    if (engine::isWebAddress(page)) {
         dialog.message = "Open this page in your browser?\n" + page;
         dialog.buttons = {"Not now", "Open"};
     }

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/url.hpp"
 #include "platform/services/local_native.hpp"
 
 namespace platform {
@@ -15,7 +16,9 @@ public:
     DesktopNative(std::filesystem::path dataDir, AnswerQueue& answers, Browser browser)
         : LocalNative(std::move(dataDir), answers), browser_(std::move(browser)) {}
 
-    bool openUrl(const std::string& url) override { return isWebLink(url) && browser_(url); }
+    bool openUrl(const std::string& url) override {
+        return engine::isWebAddress(url) && browser_(url);
+    }
     bool showRatePopup(const engine::StoreEntry& app) override;
     bool showStorePopup(const engine::StoreEntry& app) override;
 

@@ -1,7 +1,5 @@
 #include "platform/services/local_native.hpp"
 
-#include <algorithm>
-
 #include "platform/services/device.hpp"
 
 namespace platform {
@@ -16,14 +14,6 @@ void LocalNative::registerForPush(const std::string& /*projectNumber*/,
     answers_.post([token = lastingId(dataDir_ / "push_token"), onToken = std::move(onToken)] {
         onToken(token);
     });
-}
-
-bool isWebLink(std::string_view url) {
-    const auto hasScheme = [&](std::string_view scheme) {
-        return url.starts_with(scheme) && url.size() > scheme.size();
-    };
-    return (hasScheme("http://") || hasScheme("https://")) &&
-           std::ranges::none_of(url, [](unsigned char c) { return c <= ' ' || c == 0x7F; });
 }
 
 }  // namespace platform

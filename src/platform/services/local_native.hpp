@@ -35,7 +35,4 @@ private:
     int badgeNumber_ = 0;
 };
 
-/// Whether a browser can open this: an http or https address without blanks or control characters.
-bool isWebLink(std::string_view url);
-
 }  // namespace platform
