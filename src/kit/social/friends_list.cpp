@@ -16,6 +16,9 @@ FriendsList::FriendsList(Group& parent, Scene& scene, Slider& slider)
 }
 
 void FriendsList::aggiornaDati() {
+    // Decoding the pictures of many friends at once would hold up a frame.
+    constexpr int kPhotosPerStep = 5;
+    int newRows = 0;
     auto old = std::exchange(tab_, {});
     beginRows();
     place(invita_);
@@ -25,7 +28,8 @@ void FriendsList::aggiornaDati() {
             place(*kept.mapped());
             tab_.insert(std::move(kept));
         } else {
-            SocialRow& row = creaOggettoAmici(*this, scene_.game, user, rowWidth_);
+            const Millis photoDelay = kStep * (newRows++ / kPhotosPerStep);
+            SocialRow& row = creaOggettoAmici(*this, scene_.game, user, rowWidth_, photoDelay);
             place(row, [this, user] { challenge(user); });
             tab_[user.id] = &row;
         }

@@ -10,9 +10,10 @@ GamesList::GamesList(Group& parent, Scene& scene, Slider& slider, float minimumH
                      Listeners listeners)
     : SocialList(parent, scene, slider, minimumHeight),
       listeners_(std::move(listeners)),
-      text_(creaTextGroup(*this, texts_.no_partite, 14, kWhite, rowWidth_ - 20)),
+      text_(creaText(*this, texts_.no_partite, 14)),
       car_(at(createImage(*this, "caricamento.png", 70, 70), rowWidth_ / 2,
               minimumHeight / 2 - 40)) {
+    shrinkToWidth(text_, rowWidth_ - 20);
     at(text_, rowWidth_ / 2, 0).setTop(car_->box().bottom);
     scene.game.loading.rot.emplace_back(*car_);
     aggiornaDati();

@@ -7,10 +7,20 @@ namespace {
 
 constexpr float kPhotoSize = 42;
 constexpr Vec2 kPhotoCentre{PodiumCard::kSize.width / 2, 4.5F + kPhotoSize / 2};
+constexpr float kPhotoBottom = kPhotoCentre.y + kPhotoSize / 2;
 constexpr float kMaskSize = 120;
 
 void addCardLayer(Group& card, std::string_view file) {
     createImage(card, file, PodiumCard::kSize.width, PodiumCard::kSize.height).setTopLeft(0, 0);
+}
+
+/// Darkens the foot of the picture, where gold points would be lost on a light shirt.
+void addShade(Group& card) {
+    constexpr Color kNavy = rgb(18, 32, 80);
+    const float left = kPhotoCentre.x - kPhotoSize / 2;
+    card.add<Rect>(kPhotoSize, 5, Fill(kNavy.withAlpha(0), kNavy))
+        .setTopLeft(left, kPhotoBottom - 11);
+    card.add<Rect>(kPhotoSize, 7, kNavy).setTopLeft(left, kPhotoBottom - 6);
 }
 
 std::string positionLabel(int position) {
@@ -57,8 +67,9 @@ PodiumCard::PodiumCard(Group& parent, const game::Game& game, const data::User& 
     : PhotoCard(parent, game, kSize, user) {
     addCardLayer(*this, "back_face.png");
     addPhoto({kPhotoCentre, kPhotoSize, false});
-    punti_ = &creaText(*this, pointsLabel(user.punti), 16, app_color);
-    pos_ = &creaText(*this, positionLabel(position), 18);
+    addShade(*this);
+    punti_ = &creaText(*this, pointsLabel(user.punti), 13, app_color);
+    pos_ = &creaText(*this, positionLabel(position), 15);
     addCardLayer(*this, "cornice_face.png");
     layOut(position);
 }
@@ -72,12 +83,11 @@ void PodiumCard::aggiorna(const data::User& user, int position) {
 
 void PodiumCard::layOut(int position) {
     constexpr float kTextWidth = kPhotoSize - 2;
-    constexpr float kPhotoBottom = kPhotoCentre.y + kPhotoSize / 2;
     // Points that were once scaled down stay so.
     if (punti_->width() > kTextWidth) shrinkToWidth(*punti_, kTextWidth);
-    at(*punti_, 0, kPhotoBottom - 3).setLeft(6);
+    at(*punti_, 0, kPhotoBottom - 1).setLeft(7);
     shrinkToWidth(*pos_, kTextWidth);
-    at(*pos_, 0, kPhotoBottom + 12).setRight(kSize.width - 6);
+    at(*pos_, 0, kPhotoBottom + 12).setRight(kSize.width - 7);
     pos_->setAlpha(position < 1 ? 0 : 1);
 }
 

@@ -117,9 +117,9 @@ WinnerRow& creaRowVincitore(Group& parent, const game::Game& game, float width,
 }
 
 SocialRow& creaOggettoAmici(Group& parent, const game::Game& game, const data::User& user,
-                            float width) {
+                            float width, Millis photoDelay) {
     auto& row = parent.add<SocialRow>(width);
-    row.setPhoto(game, user);
+    row.after(photoDelay, [&row, &game, user] { row.setPhoto(game, user); });
     row.addText(displayName(user.name), 14, kTextInset, width - 2 * kTextInset);
     row.setButton(kPlayButton);
     return row;

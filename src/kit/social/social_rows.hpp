@@ -85,9 +85,9 @@ MatchRow& creaOggettoPartite(Group& parent, const game::Game& game, const data::
                              const data::TestiVari& texts);
 WinnerRow& creaRowVincitore(Group& parent, const game::Game& game, float width,
                             const std::string& label, const data::User& winner, bool prizeWaits);
-/// A friend, with the button that challenges him.
+/// A friend, with the button that challenges him. His picture is loaded after `photoDelay`.
 SocialRow& creaOggettoAmici(Group& parent, const game::Game& game, const data::User& user,
-                            float width);
+                            float width, Millis photoDelay = 0ms);
 SocialRow& creaRowInvita(Group& parent, float width, const std::string& text);
 
 }  // namespace kit
