@@ -5,7 +5,7 @@
 namespace data {
 
 std::vector<Tema> unlockedFirst(std::vector<Tema> temi) {
-    std::ranges::stable_partition(temi, &Tema::sbloccato);
+    std::stable_partition(temi.begin(), temi.end(), [](const Tema& t) { return t.sbloccato; });
     return temi;
 }
 

@@ -49,12 +49,13 @@ std::size_t Typesetter::fittingLength(std::string_view text, const TextStyle& st
     const auto fits = [&](std::size_t length) {
         return media_.textWidth(style.font, text.substr(0, length)) <= style.wrapWidth;
     };
-    if (style.wrapWidth <= 0 || text.empty() || fits(text.size())) return text.size();
+    if (style.wrapWidth <= 0 || text.empty()) return text.size();
 
     std::size_t length = 0;
-    for (std::size_t blank = text.find(' ', 1); blank != std::string_view::npos && fits(blank);
-         blank = text.find(' ', blank + 1)) {
-        length = blank;
+    while (length < text.size()) {
+        const std::size_t wordEnd = std::min(text.find(' ', length + 1), text.size());
+        if (!fits(wordEnd)) break;
+        length = wordEnd;
     }
     if (length > 0) return length;
 

@@ -127,16 +127,17 @@ void GamesList::play(const data::Partita& match, data::Side side) {
 }
 
 void GamesList::collectPrize(int points) {
+    // Stored first, so that the popup never announces what was not paid.
+    const data::WriteResult result = scene_.game.db.collectWeeklyPrize();
+    if (result != data::WriteResult::Done) {
+        if (result == data::WriteResult::Failed) scene_.game.alertNotSaved();
+        scene_.levelT = Layer::Screen;
+        return;
+    }
+    if (winner_) winner_->removeButton();
     scene_.game.online.postTournamentWin(points);
     scene_.openPopup(
-        [this]() -> PopUp& { return creaSoldiPopup(scene_, data::kWeeklyPrize, texts_); },
-        [this] {
-            if (scene_.game.db.collectWeeklyPrize() == data::WriteResult::Failed) {
-                scene_.game.alertNotSaved();
-            } else if (winner_) {
-                winner_->removeButton();
-            }
-        });
+        [this]() -> PopUp& { return creaSoldiPopup(scene_, data::kWeeklyPrize, texts_); });
 }
 
 GamesList& creaPartite(Slider& slider, Scene& scene, float minimumHeight,

@@ -120,6 +120,7 @@ TEST_F(Hub, AnAcceptanceOrAPrizeThatCannotBeSavedSaysSoAndStaysOnOffer) {
         ASSERT_THAT(ann.look(), AllOf(ShowsDialog(_), ShowsImage(button), InScene(kHub)));
         ann.session().answer("OK");
     }
+    EXPECT_THAT(ann.look(), Not(ShowsText("Congratulation")));
     EXPECT_EQ(ann.game().db.balance(), before);
 }
 
