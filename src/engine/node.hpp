@@ -79,6 +79,7 @@ public:
     /// Hears the touches over this node or anything in it, and those it holds the focus of.
     /// No listener can keep a touch from the nodes behind.
     Subscription onTouch(Signal<Touch>::Listener listener);
+    bool hearsTouches() const { return touchListeners_ && touchListeners_->size() > 0; }
 
     /// Null for the stage and for a removed node.
     Group* parent() const { return parent_; }

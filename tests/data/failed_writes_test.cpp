@@ -1,34 +1,10 @@
-#include <csignal>
 #include <functional>
-#include <iostream>
-
-#include <sys/resource.h>
 
 #include "tests/data/saved_game.hpp"
+#include "tests/support/full_disk.hpp"
 
 namespace data {
 namespace {
-
-/// No file can be written to for as long as this lives.
-class FullDisk {
-public:
-    FullDisk() {
-        getrlimit(RLIMIT_FSIZE, &before_);
-        const rlimit nothing{0, before_.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &nothing);
-    }
-
-    ~FullDisk() {
-        setrlimit(RLIMIT_FSIZE, &before_);
-        std::signal(SIGXFSZ, handler_);
-        // The log may be a file as well.
-        std::cerr.clear();
-    }
-
-private:
-    void (*handler_)(int) = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit before_{};
-};
 
 /// A write of several statements.
 struct Event {
@@ -87,7 +63,7 @@ TEST_P(FailedWrite, InItsLastStep) {
 
 TEST_P(FailedWrite, OnAFullDisk) {
     const WriteResult result = [&] {
-        const FullDisk disk;
+        const support::FullDisk disk;
         return write();
     }();
     EXPECT_EQ(result, WriteResult::Failed);

@@ -81,7 +81,7 @@ bool Session::waitUntil(const std::function<bool()>& done, Millis limit) {
 }
 
 void Session::step() {
-    platform_->answerRequests();
+    if (!answersHeld_) platform_->answerRequests();
     settle();
     const Millis elapsed = runtime().now() + engine::kStep;
     platform_->unixTime = options_.time + std::llround(elapsed.count()) / 1000;
@@ -207,7 +207,7 @@ platform::Bitmap Session::screen() {
 
 void Session::paint(engine::Painter& painter) {
     runtime().paint(painter);
-    if (platform_->native.activityShown()) {
+    if (activityShown()) {
         platform::paintActivityIndicator(painter, runtime().screen(), runtime().now());
     }
     if (!dialog()) return;
@@ -231,6 +231,10 @@ platform::RenderStats Session::renderStats() const {
 
 const engine::Dialog* Session::dialog() const {
     return platform_->native.dialogs().current();
+}
+
+bool Session::activityShown() const {
+    return platform_->native.activityShown();
 }
 
 engine::Group& Session::currentScene() {

@@ -50,6 +50,8 @@ public:
     /// Runs steps until `done`, and tells whether that came about within the limit.
     [[nodiscard]] bool waitUntil(const std::function<bool()>& done,
                                  engine::Millis limit = engine::Millis(10'000));
+    /// While held, the steps run and the requests wait, as on a slow network.
+    void holdAnswers(bool held) { answersHeld_ = held; }
     /// Cuts the splash short and builds a scene.
     void enter(const std::string& scene, const LoadingFields& fields = {});
 
@@ -76,6 +78,9 @@ public:
     Look look();
     /// Without them, which are left for the next `look`.
     Look glance();
+    /// Null when none is open.
+    const engine::Dialog* dialog() const;
+    bool activityShown() const;
     /// Draws a frame. Only the first one starts a renderer.
     platform::Bitmap screen();
     void shot(const std::filesystem::path& file) { screen().savePng(file); }
@@ -99,7 +104,6 @@ private:
     /// Follows every event: a dialog that has opened takes the fingers from the game.
     void settle();
     void paint(engine::Painter& painter);
-    const engine::Dialog* dialog() const;
     engine::Group& currentScene();
 
     Options options_;
@@ -107,6 +111,7 @@ private:
     std::unique_ptr<startup::App> app_;
     std::unique_ptr<Display> display_;
     std::map<engine::TouchId, engine::Vec2> fingers_;
+    bool answersHeld_ = false;
 };
 
 }  // namespace playtest
