@@ -1,5 +1,7 @@
 #include "playtest/headless_platform.hpp"
 
+#include <cstdlib>
+
 #include "platform/services/device.hpp"
 
 namespace playtest {
@@ -12,6 +14,13 @@ engine::Device deviceFor(const Options& options, const std::atomic<std::int64_t>
     return device;
 }
 
+std::unique_ptr<platform::MixerSpeaker> mixerFor(const Options& options,
+                                                 platform::MissingAssets& missing) {
+    if (!options.mixSounds) return nullptr;
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    return std::make_unique<platform::MixerSpeaker>(options.assets / "sounds", missing);
+}
+
 }  // namespace
 
 HeadlessPlatform::HeadlessPlatform(const Options& options, const std::string& densitySuffix,
@@ -20,6 +29,7 @@ HeadlessPlatform::HeadlessPlatform(const Options& options, const std::string& de
       device(deviceFor(options, unixTime)),
       media(options.assets, densitySuffix),
       speaker(options.assets / "sounds", media.missing()),
+      mixer(mixerFor(options, media.missing())),
       native(options.dataDir, answers),
       gameNetwork(device, native, answers),
       socialNetwork(http, native, answers, device, serverAddress) {
@@ -27,8 +37,9 @@ HeadlessPlatform::HeadlessPlatform(const Options& options, const std::string& de
 }
 
 engine::Services HeadlessPlatform::services() {
+    engine::Speaker& sounds = mixer ? static_cast<engine::Speaker&>(*mixer) : speaker;
     return {
-        device, media, speaker, http, recordedNative, recordedGameNetwork, recordedSocialNetwork};
+        device, media, sounds, http, recordedNative, recordedGameNetwork, recordedSocialNetwork};
 }
 
 void HeadlessPlatform::answerRequests() {

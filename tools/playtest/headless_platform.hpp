@@ -1,10 +1,12 @@
 #pragma once
 
 #include <atomic>
+#include <memory>
 #include <vector>
 
 #include "engine/services/services.hpp"
 #include "engine/url.hpp"
+#include "platform/desktop/mixer_speaker.hpp"
 #include "platform/graphics/media_library.hpp"
 #include "platform/services/curl_http.hpp"
 #include "platform/services/local_game_network.hpp"
@@ -42,6 +44,8 @@ struct HeadlessPlatform {
     engine::Device device;
     platform::MediaLibrary media;
     SilentSpeaker speaker;
+    /// Takes the speaker's place when there is one.
+    std::unique_ptr<platform::MixerSpeaker> mixer;
     platform::AnswerQueue answers;
     platform::CurlHttp http;
     HeadlessNative native;

@@ -26,6 +26,9 @@ struct Options {
     std::string server;
     /// Whether the rate and store popups report that they were shown.
     bool storesOpen = true;
+    /// Decodes and mixes sounds as the desktop does, though unheard, and leaves them out of a look.
+    /// For one session at a time.
+    bool mixSounds = false;
     std::filesystem::path assets = builtAssets();
     /// Changes the settings of the build before the game sees them.
     std::function<void(game::Settings&)> adjustSettings;

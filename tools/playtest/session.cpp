@@ -198,10 +198,17 @@ Look Session::glance() {
     return look;
 }
 
-platform::Bitmap Session::screen() {
+void Session::draw() {
     if (!display_) display_ = std::make_unique<Display>(options_, platform_->media);
     display_->renderer.draw({runtime().screen(), options_.size},
                             [this](engine::Painter& painter) { paint(painter); });
+    display_->offscreen.finish();
+}
+
+platform::Bitmap Session::screen() {
+    do {
+        draw();
+    } while (display_->renderer.sharpening());
     return display_->offscreen.capture();
 }
 
@@ -227,6 +234,10 @@ const std::set<std::string>& Session::missingAssets() const {
 
 platform::RenderStats Session::renderStats() const {
     return display_ ? display_->renderer.stats() : platform::RenderStats{};
+}
+
+std::size_t Session::soundBytes() const {
+    return platform_->mixer ? platform_->mixer->cachedBytes() : 0;
 }
 
 const engine::Dialog* Session::dialog() const {

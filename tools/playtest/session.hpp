@@ -82,6 +82,9 @@ public:
     const engine::Dialog* dialog() const;
     bool activityShown() const;
     /// Draws a frame. Only the first one starts a renderer.
+    /// Draws a frame to its last pixel. Only the first one starts a renderer.
+    void draw();
+    /// Draws frames until every picture is sharp, and returns the last.
     platform::Bitmap screen();
     void shot(const std::filesystem::path& file) { screen().savePng(file); }
 
@@ -95,6 +98,8 @@ public:
     const std::set<std::string>& missingAssets() const;
     /// All zero before the first frame.
     platform::RenderStats renderStats() const;
+    /// The size of the decoded effects; zero without `mixSounds`.
+    std::size_t soundBytes() const;
 
 private:
     struct Display;

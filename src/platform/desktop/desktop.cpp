@@ -31,6 +31,8 @@ void Desktop::run(engine::Runtime& runtime, const std::function<bool()>& wantsPi
     WindowEvents events(window_, runtime.screen(), input);
     StepClock clock;
 
+    // The window would otherwise stay blank until the first step is due.
+    paint(runtime, input);
     for (auto last = Clock::now();;) {
         // Vsync may be absent, or faster than the game, so the pace is kept here.
         std::this_thread::sleep_until(last + clock.untilNextStep());

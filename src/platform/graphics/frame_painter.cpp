@@ -1,6 +1,7 @@
 #include "platform/graphics/frame_painter.hpp"
 
 #include "platform/graphics/figure_mesh.hpp"
+#include "platform/graphics/picture_source.hpp"
 #include "platform/graphics/pixel_geometry.hpp"
 
 namespace platform {
@@ -48,15 +49,37 @@ void FramePainter::picture(const engine::Picture& picture, const Box& part, cons
                            engine::Color tint, const Placement& placement) {
     const auto toPixels = visible(placement.transform, box);
     if (!toPixels) return;
-    const Texture& texture = textures_.picture(picture, drawnSize(*toPixels * mapping(part, box)));
+    const PlacedPicture placed{&picture, part, box, *toPixels,
+                               toPixel(tint.withAlpha(tint.a * placement.alpha))};
+    const bool solid = placed.colour.a == 255;
+    if (solid && static_cast<const PictureSource&>(picture).normal.opaque &&
+        hideWhatIsBehind(*toPixels, box)) {
+        backdrop_ = placed;
+        return;
+    }
+    const Texture& texture = textureOf(placed);
+    if (solid && texture.opaque) hideWhatIsBehind(*toPixels, box);
+    addPicture(placed, texture);
+}
+
+void FramePainter::paintBackdrop(DrawList& list) {
+    layers_.front().list = &list;
+    if (backdrop_) addPicture(*backdrop_, textureOf(*backdrop_));
+}
+
+const Texture& FramePainter::textureOf(const PlacedPicture& placed) {
+    const Size drawn = drawnSize(placed.toPixels * mapping(placed.part, placed.box));
+    return textures_.picture(*placed.picture, drawn);
+}
+
+void FramePainter::addPicture(const PlacedPicture& placed, const Texture& texture) {
+    const auto& [picture, part, box, toPixels, colour] = placed;
     const Box source = withoutNeighbours(part, texture.size);
     if (!texture.handle || !source.overlaps(texture.kept)) return;
 
-    const Pixel colour = toPixel(tint.withAlpha(tint.a * placement.alpha));
     const bool opaque = texture.opaque && colour.a == 255;
-    if (opaque) hideWhatIsBehind(*toPixels, box);
     use(texture.handle.get(), opaque ? Blend::Replace : Blend::Over)
-        .addQuad(quadOf(source.intersected(texture.kept), *toPixels * mapping(source, box),
+        .addQuad(quadOf(source.intersected(texture.kept), toPixels * mapping(source, box),
                         mapping(texture.kept, kWhole), colour));
 }
 
@@ -175,15 +198,17 @@ std::optional<Transform> FramePainter::visible(const Transform& transform, const
     return toPixels;
 }
 
-void FramePainter::hideWhatIsBehind(const Transform& toPixels, const Box& box) {
+bool FramePainter::hideWhatIsBehind(const Transform& toPixels, const Box& box) {
     const Layer& screen = layers_.front();
     const Layer& layer = layers_.back();
     if (layer.list != screen.list || !isUpright(toPixels) || box.width() <= 0 ||
         box.height() <= 0 || pixelsOf(toPixels.apply(box), layer.clip) != screen.clip) {
-        return;
+        return false;
     }
+    backdrop_.reset();
     screen.list->clear();
     sheets_.discard();
+    return true;
 }
 
 DrawList& FramePainter::use(SDL_Texture* texture, Blend blend) {

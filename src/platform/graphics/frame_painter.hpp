@@ -27,6 +27,9 @@ public:
                   const engine::Transform& transform) override;
     void popMask() override;
 
+    /// Ends the frame: adds the picture that lies behind the whole screen, if there is one.
+    void paintBackdrop(DrawList& list);
+
 private:
     /// Where painting goes for the time being.
     struct Layer {
@@ -34,6 +37,14 @@ private:
         /// From content units to the pixels of the list's target.
         engine::Transform toPixels;
         PixelRect clip;
+    };
+
+    struct PlacedPicture {
+        const engine::Picture* picture;
+        engine::Box part;
+        engine::Box box;
+        engine::Transform toPixels;
+        Pixel colour;
     };
 
     struct OpenMask {
@@ -47,8 +58,11 @@ private:
     /// The layer's transform for something placed in it; nothing when that cannot be seen.
     std::optional<engine::Transform> visible(const engine::Transform& transform,
                                              const engine::Box& box) const;
-    /// Forgets all that lies behind something opaque, if that fills the screen.
-    void hideWhatIsBehind(const engine::Transform& toPixels, const engine::Box& box);
+    const Texture& textureOf(const PlacedPicture& placed);
+    void addPicture(const PlacedPicture& placed, const Texture& texture);
+    /// Forgets all that lies behind something opaque, if that fills the screen, and tells whether
+    /// it did.
+    bool hideWhatIsBehind(const engine::Transform& toPixels, const engine::Box& box);
     /// Shows a part of a masked layer, given in fractions of its mask.
     void copyFromSheet(const OpenMask& mask, const Layer& inner, const engine::Box& part);
     DrawList& use(SDL_Texture* texture, Blend blend);
@@ -58,6 +72,8 @@ private:
     MaskSheets& sheets_;
     std::vector<Layer> layers_;
     std::vector<OpenMask> masks_;
+    /// Held back until the end, so that it is not decoded if another picture covers it.
+    std::optional<PlacedPicture> backdrop_;
 };
 
 }  // namespace platform

@@ -47,4 +47,8 @@ std::optional<engine::Size> declaredSize(std::string_view bytes) {
     return {};
 }
 
+bool isPlainRgb(std::string_view bytes) {
+    return bytes.size() >= kPngHeaderLength && bytes.starts_with("\x89PNG") && bytes[25] == 2;
+}
+
 }  // namespace platform

@@ -28,9 +28,10 @@ std::string firstBytes(const fs::path& file, std::size_t count) {
 }
 
 std::optional<PictureSource::Rendition> findRendition(const std::string& file) {
-    const auto size = declaredSize(firstBytes(file, kPngHeaderLength));
+    const std::string header = firstBytes(file, kPngHeaderLength);
+    const auto size = declaredSize(header);
     if (!size) return {};
-    return {{file, *size, file}};
+    return {{file, *size, file, isPlainRgb(header)}};
 }
 
 std::shared_ptr<PictureSource> decodePhoto(std::string_view bytes, const std::string& key) {

@@ -36,6 +36,12 @@ Offscreen::Offscreen(engine::Size pixels, Driver driver)
     if (!renderer_) fail();
 }
 
+void Offscreen::finish() {
+    const SDL_Rect corner{0, 0, 1, 1};
+    Pixel pixel;
+    SDL_RenderReadPixels(renderer_.get(), &corner, SDL_PIXELFORMAT_RGBA32, &pixel, sizeof pixel);
+}
+
 Bitmap Offscreen::capture() {
     SDL_Rect whole{};
     SDL_GetRendererOutputSize(renderer_.get(), &whole.w, &whole.h);

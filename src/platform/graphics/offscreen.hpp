@@ -14,6 +14,8 @@ public:
     Offscreen(engine::Size pixels, Driver driver = Driver::BestAvailable);
 
     SDL_Renderer& renderer() { return *renderer_; }
+    /// Waits until the driver has drawn all that it was given.
+    void finish();
     /// What was drawn last.
     Bitmap capture();
 

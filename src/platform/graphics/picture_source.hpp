@@ -18,6 +18,8 @@ struct PictureSource : engine::Picture {
         engine::Size pixels;
         /// Empty for a photo.
         std::filesystem::path path;
+        /// Known to be so without decoding it.
+        bool opaque = false;
     };
 
     Bitmap read(const Rendition& rendition) const {

@@ -23,6 +23,7 @@ struct Renderer::Parts {
     GraphicsDevice device;
     TextureStore textures;
     MaskSheets sheets{device};
+    DrawList backdrop;
     DrawList screen;
     std::size_t drawCalls = 0;
 };
@@ -33,15 +34,22 @@ Renderer::Renderer(SDL_Renderer& target, MediaLibrary& media)
 Renderer::~Renderer() = default;
 
 void Renderer::draw(const Viewport& viewport, const Paint& paint) {
-    auto& [device, textures, sheets, screen, drawCalls] = *parts_;
+    auto& [device, textures, sheets, backdrop, screen, drawCalls] = *parts_;
+    textures.takeDecoded();
     FramePainter painter(viewport, textures, sheets, screen);
     paint(painter);
+    painter.paintBackdrop(backdrop);
 
     drawCalls = sheets.flush();
     device.setTarget(nullptr);
     device.clear(toPixel(engine::kBlack));
+    drawCalls += backdrop.flush(device);
     drawCalls += screen.flush(device);
     textures.cache().endFrame(textureBudget(viewport));
+}
+
+bool Renderer::sharpening() const {
+    return parts_->textures.decoding();
 }
 
 void Renderer::dropTextures() {

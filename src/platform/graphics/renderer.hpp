@@ -33,6 +33,9 @@ public:
 
     /// One whole frame, with black around the content. The caller presents it.
     void draw(const Viewport& viewport, const Paint& paint);
+    /// The last frame showed a magnified picture coarser than a later one will: it was still being
+    /// decoded.
+    bool sharpening() const;
     /// For when the graphics device was reset: textures are made again as they are needed.
     void dropTextures();
 

@@ -4,6 +4,13 @@
 
 namespace platform {
 
+const Texture* TextureCache::find(const std::string& key) {
+    const auto entry = entries_.find(key);
+    if (entry == entries_.end()) return nullptr;
+    entry->second.lastUse = frame_;
+    return &entry->second.texture;
+}
+
 void TextureCache::endFrame(std::size_t budgetBytes) {
     for (auto entry = entries_.begin(); entry != entries_.end();) {
         const bool idle = frame_ - entry->second.lastUse > entry->second.idleFrames;

@@ -44,6 +44,9 @@ public:
         return entry->second.texture;
     }
 
+    /// Like `get`, but null if there is none under the key.
+    const Texture* find(const std::string& key);
+
     /// Drops the textures used longest ago until the rest fits, but none that this frame used.
     void endFrame(std::size_t budgetBytes);
     void clear();

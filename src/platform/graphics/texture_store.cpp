@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include "platform/graphics/fonts.hpp"
-#include "platform/graphics/picture_source.hpp"
 
 namespace platform {
 namespace {
@@ -37,6 +36,11 @@ int halvingsFor(float texelsPerPixel) {
     return halvings;
 }
 
+Bitmap halved(Bitmap bitmap, int times) {
+    for (int i = 0; i < times; ++i) bitmap = bitmap.halved();
+    return bitmap;
+}
+
 Box fractionsOf(Size whole, PixelRect part) {
     return engine::Transform::placing({}, 0, {1 / whole.width, 1 / whole.height}).apply(part.box());
 }
@@ -63,23 +67,21 @@ std::vector<Box> bandsOf(const Bitmap& mask) {
 }  // namespace
 
 const Texture& TextureStore::picture(const engine::Picture& picture, Size drawn) {
-    return fitting(picture, drawn, Use::Picture);
+    const auto& source = static_cast<const PictureSource&>(picture);
+    if (source.zoom && texelsPerPixel(source.normal.pixels, drawn) < kTooCoarse) {
+        if (const Texture* texture = zoomed(*source.zoom, drawn)) return *texture;
+    }
+    return normal(source, drawn, Use::Picture);
 }
 
 const Texture& TextureStore::mask(const engine::Picture& picture, Size drawn) {
-    return fitting(picture, drawn, Use::Mask);
+    return normal(static_cast<const PictureSource&>(picture), drawn, Use::Mask);
 }
 
-const Texture& TextureStore::fitting(const engine::Picture& picture, Size drawn, Use use) {
-    const auto& source = static_cast<const PictureSource&>(picture);
-    const bool zoomed = source.zoom && texelsPerPixel(source.normal.pixels, drawn) < kTooCoarse;
-    const PictureSource::Rendition& rendition = zoomed ? *source.zoom : source.normal;
-    const int halvings = halvingsFor(texelsPerPixel(rendition.pixels, drawn));
-
-    key_.assign({static_cast<char>(use), static_cast<char>('0' + halvings)}).append(rendition.key);
-    return cache_.get(key_, zoomed ? kZoomIdleFrames : TextureCache::kWhileThereIsRoom, [&] {
-        Bitmap bitmap = source.read(rendition);
-        for (int i = 0; i < halvings; ++i) bitmap = bitmap.halved();
+const Texture& TextureStore::normal(const PictureSource& source, Size drawn, Use use) {
+    const int halvings = halvingsFor(texelsPerPixel(source.normal.pixels, drawn));
+    return cache_.get(key(use, source.normal, halvings), TextureCache::kWhileThereIsRoom, [&] {
+        Bitmap bitmap = halved(source.read(source.normal), halvings);
         if (use == Use::Picture) return upload(std::move(bitmap));
 
         bitmap.turnIntoMask();
@@ -88,6 +90,34 @@ const Texture& TextureStore::fitting(const engine::Picture& picture, Size drawn,
         texture.bands = std::move(bands);
         return texture;
     });
+}
+
+const Texture* TextureStore::zoomed(const PictureSource::Rendition& zoom, Size drawn) {
+    const int halvings = halvingsFor(texelsPerPixel(zoom.pixels, drawn));
+    if (const Texture* texture = cache_.find(key(Use::Picture, zoom, halvings))) return texture;
+    if (!decoding()) {
+        decodedKey_ = key(Use::Picture, zoom, halvings);
+        decoded_ = std::async(std::launch::async, [file = zoom.path, halvings] {
+            return halved(Bitmap::load(file), halvings);
+        });
+    }
+    for (int other = 0; other <= kMaxHalvings; ++other) {
+        if (const Texture* texture = cache_.find(key(Use::Picture, zoom, other))) return texture;
+    }
+    return nullptr;
+}
+
+void TextureStore::takeDecoded() {
+    using namespace std::chrono_literals;
+    if (!decoding() || decoded_.wait_for(0s) != std::future_status::ready) return;
+    Bitmap bitmap = decoded_.get();
+    cache_.get(decodedKey_, kZoomIdleFrames, [&] { return upload(std::move(bitmap)); });
+}
+
+const std::string& TextureStore::key(Use use, const PictureSource::Rendition& rendition,
+                                     int halvings) {
+    key_.assign({static_cast<char>(use), static_cast<char>('0' + halvings)});
+    return key_.append(rendition.key);
 }
 
 TextureStore::Lettering TextureStore::text(const engine::TextLayout& layout, float scale) {

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <future>
 #include <string>
 
 #include "engine/text_layout.hpp"
+#include "platform/graphics/picture_source.hpp"
 #include "platform/graphics/texture_cache.hpp"
 
 namespace platform {
@@ -20,18 +22,26 @@ public:
 
     TextureStore(GraphicsDevice& device, Fonts& fonts) : device_(device), fonts_(fonts) {}
 
-    /// `drawn` is how many pixels the whole picture would cover.
+    /// `drawn` is how many pixels the whole picture would cover. Zoom files are decoded on another
+    /// thread, one at a time; until then a coarser texture stands in.
     const Texture& picture(const engine::Picture& picture, engine::Size drawn);
     const Texture& mask(const engine::Picture& picture, engine::Size drawn);
     /// In white, at `scale` pixels to a unit.
     Lettering text(const engine::TextLayout& layout, float scale);
+
+    bool decoding() const { return decoded_.valid(); }
+    /// Makes a texture of the zoom file that was being decoded, if it is ready.
+    void takeDecoded();
 
     TextureCache& cache() { return cache_; }
 
 private:
     enum class Use : char { Picture = 'p', Mask = 'm' };
 
-    const Texture& fitting(const engine::Picture& picture, engine::Size drawn, Use use);
+    const Texture& normal(const PictureSource& source, engine::Size drawn, Use use);
+    /// Null until some resolution of it is ready.
+    const Texture* zoomed(const PictureSource::Rendition& zoom, engine::Size drawn);
+    const std::string& key(Use use, const PictureSource::Rendition& rendition, int halvings);
     Texture upload(Bitmap bitmap);
 
     GraphicsDevice& device_;
@@ -39,6 +49,8 @@ private:
     TextureCache cache_;
     /// Kept, so that looking a texture up allocates nothing.
     std::string key_;
+    std::future<Bitmap> decoded_;
+    std::string decodedKey_;
 };
 
 }  // namespace platform

@@ -153,11 +153,17 @@ TEST_F(Drawing, PicturesShowNoSeamsFringesBleedingOrJags) {
     }
 }
 
-TEST_F(Drawing, TheZoomFileIsHeldOnlyWhileMagnified) {
+TEST_F(Drawing, TheZoomFileHoldsNoFrameUpAndIsKeptOnlyWhileMagnified) {
     const auto small = [&] { picture("state.png", {0, 0, 10, 10}); };
     EXPECT_EQ(frame(small).at(5, 5), kRed);
     const std::size_t bytes = renderer->stats().textureBytes;
-    EXPECT_EQ(frame([&] { picture("state.png", {0, 0, 40, 40}); }).at(5, 5), kBlue);
+    const auto large = [&] { picture("state.png", {0, 0, 40, 40}); };
+    EXPECT_EQ(frame(large).at(5, 5), kRed);
+    while (renderer->sharpening()) frame(large);
+    EXPECT_EQ(frame(large).at(5, 5), kBlue);
+    // Another size of it stands in, rather than the blurred one.
+    EXPECT_EQ(frame([&] { picture("state.png", {0, 0, 20, 20}); }).at(5, 5), kBlue);
+    while (renderer->sharpening()) frame(small);
     for (int i = 0; i < 30; ++i) frame(small);
     EXPECT_EQ(renderer->stats().textureBytes, bytes);
 }
