@@ -15,9 +15,9 @@
 
 namespace support {
 
-inline constexpr std::array kLiveScenes{"menu",  "settings", "info",        "level_select",
-                                        "mappa", "brasilia", "level_sfida", "prova_facebook3",
-                                        "cambiaScena"};
+inline constexpr std::array kLiveScenes{"menu",         "settings",        "info",
+                                        "level_select", "mappa",           "brasilia",
+                                        "level_sfida",  "prova_facebook3", "cambiaScena"};
 
 /// A player who has read every tutorial card and unlocked every state. He is logged in among
 /// friends and has a match to play.

@@ -81,7 +81,6 @@ public:
     /// Null when none is open.
     const engine::Dialog* dialog() const;
     bool activityShown() const;
-    /// Draws a frame. Only the first one starts a renderer.
     /// Draws a frame to its last pixel. Only the first one starts a renderer.
     void draw();
     /// Draws frames until every picture is sharp, and returns the last.

@@ -63,6 +63,9 @@ public:
     }
 
 private:
+    bool circle() const {
+        return 2 * radius_ >= std::max(figure_.box.width(), figure_.box.height());
+    }
     bool sharp() const { return radius_ <= 0 && isUpright(placement_.transform); }
 
     /// Clockwise from the right end of the bottom right corner.
@@ -81,10 +84,12 @@ private:
         ring.reserve(corners.size() * static_cast<std::size_t>(steps_ + 1));
         const float turn = 90.0F / static_cast<float>(std::max(steps_, 1));
         const auto step = engine::Transform::placing({}, turn);
+        // On a circle, each corner ends where the next begins.
+        const int points = circle() ? steps_ : steps_ + 1;
         Vec2 start{1, 0};
         for (const Vec2 hub : corners) {
             Vec2 out = start;
-            for (int i = 0; i <= steps_; ++i, out = step.apply(out)) {
+            for (int i = 0; i < points; ++i, out = step.apply(out)) {
                 const Vec2 point = hub + Vec2{out.x * radius.x, out.y * radius.y};
                 ring.push_back({placement_.transform.apply(point),
                                 colourAt(fill, figure_.box, point, placement_.alpha * cover)});

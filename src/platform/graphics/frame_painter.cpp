@@ -78,9 +78,11 @@ void FramePainter::addPicture(const PlacedPicture& placed, const Texture& textur
     if (!texture.handle || !source.overlaps(texture.kept)) return;
 
     const bool opaque = texture.opaque && colour.a == 255;
-    use(texture.handle.get(), opaque ? Blend::Replace : Blend::Over)
-        .addQuad(quadOf(source.intersected(texture.kept), toPixels * mapping(source, box),
-                        mapping(texture.kept, kWhole), colour));
+    const Transform place = toPixels * mapping(source, box);
+    const Filter filter = fitsPixels(place, texture.size) ? Filter::None : Filter::Smooth;
+    use(texture.handle.get(), opaque ? Blend::Replace : Blend::Over, filter)
+        .addQuad(
+            quadOf(source.intersected(texture.kept), place, mapping(texture.kept, kWhole), colour));
 }
 
 void FramePainter::figure(const engine::Figure& figure, const Placement& placement) {
@@ -183,7 +185,7 @@ void FramePainter::copyFromSheet(const OpenMask& mask, const Layer& inner, const
         return Vertex{onSheet + toPixels.origin - toSheet.origin, kUntinted,
                       inTexture(toTexels.apply(onSheet))};
     };
-    DrawList& list = use(mask.sheet, Blend::Over);
+    DrawList& list = use(mask.sheet, Blend::Over, Filter::None);
     for (std::size_t i = 2; i < polygon.size(); ++i) {
         list.addTriangle(vertex(polygon[0]), vertex(polygon[i - 1]), vertex(polygon[i]));
     }
@@ -211,9 +213,9 @@ bool FramePainter::hideWhatIsBehind(const Transform& toPixels, const Box& box) {
     return true;
 }
 
-DrawList& FramePainter::use(SDL_Texture* texture, Blend blend) {
+DrawList& FramePainter::use(SDL_Texture* texture, Blend blend, Filter filter) {
     const Layer& layer = layers_.back();
-    layer.list->use({texture, blend, layer.clip});
+    layer.list->use({texture, blend, layer.clip, filter});
     return *layer.list;
 }
 

@@ -65,7 +65,7 @@ private:
     bool hideWhatIsBehind(const engine::Transform& toPixels, const engine::Box& box);
     /// Shows a part of a masked layer, given in fractions of its mask.
     void copyFromSheet(const OpenMask& mask, const Layer& inner, const engine::Box& part);
-    DrawList& use(SDL_Texture* texture, Blend blend);
+    DrawList& use(SDL_Texture* texture, Blend blend, Filter filter = Filter::Smooth);
 
     const Viewport& viewport_;
     TextureStore& textures_;

@@ -39,15 +39,12 @@ SdlHandle<SDL_Texture> GraphicsDevice::upload(Bitmap bitmap, PixelRect part) {
     if (!texture) return nullptr;
     if (!customBlends_) std::ranges::for_each(bitmap.pixels(), &Pixel::straighten);
     SDL_UpdateTexture(texture.get(), nullptr, &bitmap.at(part.x, part.y), bitmap.width() * 4);
-    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
     return texture;
 }
 
 SdlHandle<SDL_Texture> GraphicsDevice::createTarget(int width, int height) {
-    SdlHandle<SDL_Texture> texture(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
-                                                     SDL_TEXTUREACCESS_TARGET, width, height));
-    if (texture) SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeNearest);
-    return texture;
+    return SdlHandle<SDL_Texture>(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                                    SDL_TEXTUREACCESS_TARGET, width, height));
 }
 
 void GraphicsDevice::setTarget(SDL_Texture* target) {
@@ -60,6 +57,17 @@ void GraphicsDevice::clear(Pixel colour) {
     SDL_RenderClear(renderer_);
 }
 
+void GraphicsDevice::setFilter(SDL_Texture& texture, Filter filter) {
+    const SDL_ScaleMode wanted =
+        filter == Filter::Smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest;
+    SDL_ScaleMode present{};
+    SDL_GetTextureScaleMode(&texture, &present);
+    if (present == wanted) return;
+    // The change takes effect at once, also for the draws that SDL still holds back.
+    SDL_RenderFlush(renderer_);
+    SDL_SetTextureScaleMode(&texture, wanted);
+}
+
 void GraphicsDevice::draw(const Material& material, std::span<Vertex> triangles) {
     if (!customBlends_) {
         for (Vertex& vertex : triangles) vertex.colour.straighten();
@@ -67,6 +75,7 @@ void GraphicsDevice::draw(const Material& material, std::span<Vertex> triangles)
     const SDL_BlendMode mode = blendMode(material.blend, customBlends_);
     if (material.texture) {
         SDL_SetTextureBlendMode(material.texture, mode);
+        setFilter(*material.texture, material.filter);
     } else {
         SDL_SetRenderDrawBlendMode(renderer_, mode);
     }

@@ -17,6 +17,12 @@ enum class Blend {
     Mask,
 };
 
+enum class Filter {
+    Smooth,
+    /// For texels that lie exactly on pixels: the same picture for a quarter of the reading.
+    None,
+};
+
 struct Vertex {
     /// In pixels.
     engine::Vec2 position;
@@ -32,6 +38,7 @@ struct Material {
     SDL_Texture* texture = nullptr;
     Blend blend = Blend::Over;
     PixelRect clip;
+    Filter filter = Filter::Smooth;
 
     friend bool operator==(const Material&, const Material&) = default;
 };
@@ -54,6 +61,8 @@ public:
     void draw(const Material& material, std::span<Vertex> triangles);
 
 private:
+    void setFilter(SDL_Texture& texture, Filter filter);
+
     SDL_Renderer* renderer_;
     bool customBlends_;
 };

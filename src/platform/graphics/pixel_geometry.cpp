@@ -17,6 +17,19 @@ bool isUpright(const Transform& transform) {
            std::abs(transform.yAxis.x * transform.yAxis.y) < kNearly;
 }
 
+bool fitsPixels(const Transform& fractionsToPixels, Size texels) {
+    const auto same = [](float a, float b) { return std::abs(a - b) < 0.004F; };
+    const auto spans = [&](Vec2 axis, float count) {
+        const float x = std::abs(axis.x);
+        const float y = std::abs(axis.y);
+        return same(std::max(x, y), count) && same(std::min(x, y), 0);
+    };
+    const Vec2 corner = fractionsToPixels.origin;
+    return spans(fractionsToPixels.xAxis, texels.width) &&
+           spans(fractionsToPixels.yAxis, texels.height) && same(corner.x, std::round(corner.x)) &&
+           same(corner.y, std::round(corner.y));
+}
+
 Transform mapping(const Box& from, const Box& to) {
     const Vec2 scale{to.width() / from.width(), to.height() / from.height()};
     return Transform::placing({to.left - from.left * scale.x, to.top - from.top * scale.y}, 0,

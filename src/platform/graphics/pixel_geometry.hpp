@@ -11,6 +11,8 @@ namespace platform {
 engine::Vec2 scaleOf(const engine::Transform& transform);
 engine::Size drawnSize(const engine::Transform& fractionsToPixels);
 bool isUpright(const engine::Transform& transform);
+/// Whether every texel of a bitmap of that size covers exactly one pixel.
+bool fitsPixels(const engine::Transform& fractionsToPixels, engine::Size texels);
 /// The map that takes one box onto another.
 engine::Transform mapping(const engine::Box& from, const engine::Box& to);
 
