@@ -39,6 +39,12 @@ void Arena::relaunch(int daysLater) {
     session_.emplace(optionsFor("player"));
 }
 
+void Arena::reinstall() {
+    session_.reset();
+    std::filesystem::remove_all(optionsFor("player").dataDir);
+    relaunch(0);
+}
+
 void Arena::setServerUp(bool up) {
     if (!up) server_.reset();
     if (up && online_ && !server_) startServer();

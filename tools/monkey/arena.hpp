@@ -30,6 +30,8 @@ public:
 
     /// Drops the game as it is and launches it again some days later.
     void relaunch(int daysLater);
+    /// The same, but on an empty folder, as a player who has yet to see the tutorial cards.
+    void reinstall();
     void setServerUp(bool up);
     void rivalsTurn(Dice& dice);
 

@@ -44,6 +44,9 @@ private:
         if (!runtime_.scenes().current()) return "no scene comes";
         if (session_.game().loading.alpha() > 0) return "the loading overlay stays";
         if (scene().levelT == Layer::Busy) return "the scene stays busy";
+        if (scene().levelT == Layer::Screen && !scene().spiegazioni().empty()) {
+            return "a card is out of reach";
+        }
         return nullptr;
     }
 

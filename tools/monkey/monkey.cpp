@@ -126,7 +126,20 @@ void Monkey::changeWorld() {
         if (dice_.oneIn(2)) session().system(engine::SystemEvent::Exit);
         arena_.relaunch(dice_.between(0, 7));
         growCareer();
+    } else if (dice_.oneIn(120)) {
+        note("reinstall");
+        arena_.reinstall();
+    } else if (session().runtime().scenes().currentName() == "mappa" && dice_.oneIn(6)) {
+        dropIntoLevel();
     }
+}
+
+/// By itself a monkey seldom finds the first level, with its tutorial cards, or a late one.
+void Monkey::dropIntoLevel() {
+    const auto levels = session().game().db.get_livelli_all();
+    const data::Livello& level = dice_.oneIn(2) ? levels.front() : dice_.pick(levels);
+    note(fmt::format("level {}", level.id));
+    session().enter("brasilia", {.id = level.id, .last_stars = data::calcolaStelle(level)});
 }
 
 /// A monkey earns too little to see much of the world.

@@ -40,6 +40,7 @@ private:
     void leaveMenu();
     void changeWorld();
     void growCareer();
+    void dropIntoLevel();
 
     // monkey_actions.cpp
     void act();
