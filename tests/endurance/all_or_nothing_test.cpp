@@ -83,7 +83,7 @@ const Event kEvents[] = {
 void slowDownWrites() {
     const auto onOpen = +[](sqlite3* db, char**, const sqlite3_api_routines*) {
         const auto dawdle = [](void*, int, const char*, const char*, sqlite3_int64) {
-            std::this_thread::sleep_for(5ms);
+            std::this_thread::sleep_for(40ms);
         };
         sqlite3_update_hook(db, dawdle, nullptr);
         return SQLITE_OK;
