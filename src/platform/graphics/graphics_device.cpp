@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include "platform/graphics/small_triangles.hpp"
+
 namespace platform {
 namespace {
 
@@ -69,7 +71,9 @@ void GraphicsDevice::setFilter(SDL_Texture& texture, Filter filter) {
 }
 
 void GraphicsDevice::draw(const Material& material, std::span<Vertex> triangles) {
+    std::vector<Vertex> split;
     if (!customBlends_) {
+        if (material.texture) triangles = split = smallTriangles(triangles);
         for (Vertex& vertex : triangles) vertex.colour.straighten();
     }
     const SDL_BlendMode mode = blendMode(material.blend, customBlends_);

@@ -179,6 +179,26 @@ TEST_F(Drawing, OldPicturesMakeRoomAndHiddenOnesAreNotDrawn) {
     EXPECT_EQ(renderer->stats().drawCalls, 1U);
 }
 
+TEST(SoftwareDrawing, ALargeTurnedPictureIsWhole) {
+    constexpr Size kLarge{1136, 640};
+    const support::DrawnAssets assets;
+    assets.draw("tall.png", 640, 1136,
+                [](int x, int y) { return (x < 320) == (y < 300) ? kRed : kBlue; });
+    MediaLibrary media(assets.path(), "");
+    Offscreen offscreen(kLarge, Offscreen::Driver::Software);
+    Renderer renderer(offscreen.renderer(), media);
+    renderer.draw({kLarge, kLarge}, [&](Painter& painter) {
+        painter.picture(*media.picture("tall.png"), {0, 0, 1, 1}, Box::around({}, {640, 1136}),
+                        kWhite, {Transform::placing({568, 320}, -90, {1, 1})});
+    });
+    Bitmap screen = offscreen.capture();
+    for (int y = 10; y < 640; y += 20) {
+        for (int x = 10; x < 1136; x += 20) {
+            ASSERT_EQ(screen.at(x, y), (y > 320) == (x < 300) ? kRed : kBlue) << x << "," << y;
+        }
+    }
+}
+
 TEST_F(Drawing, TextFillsTheBoxItWasMeasuredFor) {
     for (const char* font : {"myCooper", "Sketchica", "HelveticaQVThin"}) {
         Size size;
