@@ -26,6 +26,7 @@ void newDatabase(benchmark::State& state) {
                                     playtest::builtAssets() / "content");
         }));
     }
+    state.counters = {{"median", samples.median()}, {"best", samples.best()}};
 }
 BENCHMARK(newDatabase)->UseManualTime()->Iterations(30)->Unit(benchmark::kMillisecond);
 

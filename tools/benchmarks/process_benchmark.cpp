@@ -37,7 +37,8 @@ void firstLaunch(benchmark::State& state) {
     }
     state.counters = {{"median", game.median()},
                       {"empty", empty.median()},
-                      {"more", game.median() - empty.median()}};
+                      {"more", game.median() - empty.median()},
+                      {"more_at_best", game.best() - empty.best()}};
 }
 BENCHMARK(firstLaunch)->UseManualTime()->Iterations(15)->Unit(benchmark::kMillisecond);
 

@@ -22,6 +22,7 @@ public:
         return took.count();
     }
 
+    double best() const { return times_.front(); }
     double median() const { return times_[times_.size() / 2]; }
     double worst() const { return times_.back(); }
     /// On average, over all of this process's threads.
