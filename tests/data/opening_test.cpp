@@ -38,7 +38,7 @@ private:
 
 class Opening : public SavedGame {
 protected:
-    Opening() { fs::copy(CONTENT_DIR, content, fs::copy_options::recursive); }
+    Opening() { fs::copy(ASSETS_DIR "/content", content, fs::copy_options::recursive); }
 
     void expectRefusal(const fs::path& database, const fs::path& culprit,
                        const std::string& reason = {}) const {

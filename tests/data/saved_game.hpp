@@ -19,7 +19,7 @@ class SavedGame : public testing::Test {
 protected:
     void restart(std::string_view deviceLanguage = {}) {
         db.reset();
-        db.emplace(file, CONTENT_DIR, deviceLanguage);
+        db.emplace(file, ASSETS_DIR "/content", deviceLanguage);
     }
 
     SQLite::Database otherProgram() const { return {file, SQLite::OPEN_READWRITE}; }
@@ -48,7 +48,7 @@ protected:
 
     support::TempDir folder;
     std::filesystem::path file = folder.path() / kDatabaseFile;
-    std::optional<Database> db{std::in_place, file, CONTENT_DIR};
+    std::optional<Database> db{std::in_place, file, ASSETS_DIR "/content"};
 };
 
 }  // namespace data

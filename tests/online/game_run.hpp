@@ -33,7 +33,7 @@ struct GameRun {
           native(folder, answers),
           network(http, native, answers, device, address),
           runtime({device, unused, unused, http, native, unused, network}, {568, 320}, 1),
-          db(folder / data::kDatabaseFile, CONTENT_DIR) {}
+          db(folder / data::kDatabaseFile, ASSETS_DIR "/content") {}
 
     void startLogin(bool automatic = false) {
         online.login(*scene, {.attesaLogin = automatic,

@@ -69,7 +69,7 @@ public:
 
 private:
     static Bitmap from(SDL_Surface* decoded);
-    std::size_t index(int x, int y) const { return static_cast<std::size_t>(y * width_ + x); }
+    std::size_t index(int x, int y) const { return static_cast<std::size_t>(y) * width_ + x; }
 
     int width_ = 0;
     int height_ = 0;

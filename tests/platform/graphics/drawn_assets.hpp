@@ -12,7 +12,7 @@ class DrawnAssets : public TempDir {
 public:
     DrawnAssets() {
         std::filesystem::create_directories(path() / "pictures/family");
-        std::filesystem::create_directory_symlink(FONTS_DIR, path() / "fonts");
+        std::filesystem::create_directory_symlink(ASSETS_DIR "/fonts", path() / "fonts");
     }
 
     std::filesystem::path draw(const std::string& file, int width, int height,
