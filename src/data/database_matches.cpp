@@ -35,6 +35,9 @@ void updateMatch(Connection& sql, const Partita& stored, Partita news, std::stri
         news.p2 = stored.p2;
         news.acc = stored.acc;
     }
+    // A poll can be overtaken by an upload. Taking it at its word would offer the match again.
+    if (news.p1 == 0) news.p1 = stored.p1;
+    if (news.p2 == 0) news.p2 = stored.p2;
     sql.run("UPDATE partite SET p1 = ?, p2 = ?, acc = ?, date = ? WHERE id = ?", news.p1, news.p2,
             news.acc, news.date, stored.id);
 }

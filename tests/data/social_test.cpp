@@ -110,6 +110,15 @@ TEST_F(Social, AMergeKeepsWhatTheServerHasNotHeardYet) {
     EXPECT_FALSE(db->storeMatchResult(4, Side::First, 70));
 }
 
+TEST_F(Social, AStalePollDoesNotEraseAnUploadedResult) {
+    const std::vector<Partita> before = {{1, "me", "ada", 0, 0, true}};
+    merge(before);
+    ASSERT_TRUE(db->storeMatchResult(1, Side::First, 70));
+    ASSERT_EQ(db->markUploaded(uploadOf(stored(1), "me")), WriteResult::Done);
+    merge(before);
+    EXPECT_EQ(stored(1).p1, 71);
+}
+
 TEST_F(Social, AWinThatAMergeRevealsIsReportedOnce) {
     merge({{1, "me", "ada", 50, 0, true}, {2, "me", "ada", 50, 0, true}, {3, "ada", "me"}});
     const std::vector<Partita> news = {{1, "me", "ada", 50, 20, true},

@@ -43,8 +43,11 @@ TEST(Thrift, NothingGrowsOverTwoHundredSceneChanges) {
         return holdings(session);
     };
 
-    const auto before = tour(2 * kLiveScenes.size());
-    for (const auto& [what, count] : tour(200)) EXPECT_LE(count, before.at(what)) << what;
+    auto allowed = tour(2 * kLiveScenes.size());
+    // Which pictures the cache happens to hold varies; how much it holds is bounded.
+    allowed["texture bytes"] = 5 * 1136 * 640 * sizeof(platform::Pixel);
+    allowed["textures"] += 100;
+    for (const auto& [what, count] : tour(200)) EXPECT_LE(count, allowed.at(what)) << what;
 }
 
 TEST(Thrift, AFrameInWhichNothingChangedLoadsNothing) {

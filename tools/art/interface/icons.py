@@ -37,7 +37,9 @@ def empty_star(x, y, radius, rim, inside):
 
 
 def help_icon(subject, bonus):
-    return [subject, outlined(word(bonus, 33 - 3.9 * len(bonus), 30, 14, WHITE), width=1.6)]
+    """The bonus stands at the top, since badges cover both lower corners of the button."""
+    label = outlined(word(bonus, 33 - 3.9 * len(bonus), 12, 14, WHITE), width=1.6)
+    return [place(0, 4, subject), label]
 
 
 def badge(material, glyph):

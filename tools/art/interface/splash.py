@@ -38,7 +38,7 @@ def open_sea():
         for y in range(20, HEIGHT, 40)
         for x in range(0, WIDTH, 64)
     ]
-    water = radial((0, "#4cc8f0", 0.92), (0.6, "#2c9fe0", 0.92), (1, "#1668bd", 0.92), radius=0.75)
+    water = radial((0, "#4cc8f0"), (0.6, "#2c9fe0"), (1, "#1668bd"), radius=0.75)
     return [sheet(water), place(0, 0, ripples, opacity=0.2)]
 
 
