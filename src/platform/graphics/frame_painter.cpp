@@ -91,7 +91,23 @@ void FramePainter::figure(const engine::Figure& figure, const Placement& placeme
     if (std::min(figure.fill.from.a, figure.fill.to.a) * placement.alpha >= 1) {
         hideWhatIsBehind(*toPixels, figure.box.grown(-figure.cornerRadius));
     }
+    if (addAsDisc(figure, *toPixels, placement.alpha)) return;
     addFigure(use(nullptr, Blend::Over), figure, {*toPixels, placement.alpha});
+}
+
+bool FramePainter::addAsDisc(const engine::Figure& figure, const Transform& toPixels, float alpha) {
+    const float radius = figure.cornerRadius;
+    const bool plainCircle = figure.box.width() == 2 * radius &&
+                             figure.box.height() == 2 * radius && figure.stroke.width <= 0 &&
+                             figure.fill.from == figure.fill.to;
+    if (!plainCircle || toPixels.apply(figure.box).width() > 4 * TextureStore::kDiscRadius) {
+        return false;
+    }
+    const Box quad = figure.box.grown(radius / TextureStore::kDiscRadius);
+    const Pixel colour = colourAt(figure.fill, figure.box, figure.box.centre(), alpha);
+    use(textures_.disc().handle.get(), Blend::Over)
+        .addQuad(quadOf(quad, toPixels, mapping(quad, kWhole), colour));
+    return true;
 }
 
 void FramePainter::text(const engine::TextLayout& layout, const engine::Fill& fill, bool /*echo*/,

@@ -60,6 +60,8 @@ private:
                                              const engine::Box& box) const;
     const Texture& textureOf(const PlacedPicture& placed);
     void addPicture(const PlacedPicture& placed, const Texture& texture);
+    /// Smoke is hundreds of small plain circles; as quads they need a tenth of the triangles.
+    bool addAsDisc(const engine::Figure& figure, const engine::Transform& toPixels, float alpha);
     /// Forgets all that lies behind something opaque, if that fills the screen, and tells whether
     /// it did.
     bool hideWhatIsBehind(const engine::Transform& toPixels, const engine::Box& box);

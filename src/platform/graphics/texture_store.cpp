@@ -147,6 +147,23 @@ TextureStore::Lettering TextureStore::text(const engine::TextLayout& layout, flo
              box.top + texture.size.height / scale}};
 }
 
+const Texture& TextureStore::disc() {
+    key_ = "disc";
+    return cache_.get(key_, TextureCache::kWhileThereIsRoom, [this] {
+        constexpr int kSide = 2 * kDiscRadius + 2;
+        Bitmap bitmap(kSide, kSide);
+        for (int y = 0; y < kSide; ++y) {
+            for (int x = 0; x < kSide; ++x) {
+                const double distance = std::hypot(x + 0.5 - kSide / 2.0, y + 0.5 - kSide / 2.0);
+                const double cover = std::clamp(kDiscRadius + 0.5 - distance, 0.0, 1.0);
+                const auto value = static_cast<std::uint8_t>(std::lround(255 * cover));
+                bitmap.at(x, y) = {value, value, value, value};
+            }
+        }
+        return upload(std::move(bitmap));
+    });
+}
+
 Texture TextureStore::upload(Bitmap bitmap) {
     const PixelRect ink = bitmap.ink();
     if (ink.empty()) return {};

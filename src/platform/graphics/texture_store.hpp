@@ -29,6 +29,10 @@ public:
     /// In white, at `scale` pixels to a unit.
     Lettering text(const engine::TextLayout& layout, float scale);
 
+    /// A white disc of kDiscRadius texels, with one clear texel around it.
+    const Texture& disc();
+    static constexpr int kDiscRadius = 16;
+
     bool decoding() const { return decoded_.valid(); }
     /// Makes a texture of the zoom file that was being decoded, if it is ready.
     void takeDecoded();
