@@ -38,6 +38,8 @@ void updateMatch(Connection& sql, const Partita& stored, Partita news, std::stri
     // A poll can be overtaken by an upload. Taking it at its word would offer the match again.
     if (news.p1 == 0) news.p1 = stored.p1;
     if (news.p2 == 0) news.p2 = stored.p2;
+    if (!news.acc) news.acc = stored.acc;
+    if (news.date == 0) news.date = stored.date;
     sql.run("UPDATE partite SET p1 = ?, p2 = ?, acc = ?, date = ? WHERE id = ?", news.p1, news.p2,
             news.acc, news.date, stored.id);
 }

@@ -37,6 +37,11 @@ void Online::sessionChanged(const engine::SessionEvent& event) {
             requestProfiles(kMePath);
             break;
         case Failed:
+            // Without a word the tap on the login cover would seem to have done nothing.
+            if (!giveUpAutomaticLogin() && facebook.allert_on) {
+                runtime_.native().alert("Error", kNoConnection);
+            }
+            break;
         case Cancelled: giveUpAutomaticLogin(); break;
         case LoggedOut:
             if (!db_.storeLogout()) std::fputs("The logout could not be saved\n", stderr);

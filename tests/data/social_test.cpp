@@ -110,13 +110,20 @@ TEST_F(Social, AMergeKeepsWhatTheServerHasNotHeardYet) {
     EXPECT_FALSE(db->storeMatchResult(4, Side::First, 70));
 }
 
-TEST_F(Social, AStalePollDoesNotEraseAnUploadedResult) {
-    const std::vector<Partita> before = {{1, "me", "ada", 0, 0, true}};
-    merge(before);
+TEST_F(Social, AStalePollTakesNothingBack) {
+    const std::vector<Partita> stale = {
+        {1, "me", "ada", 0, 0, true}, {2, "ada", "me"}, {3, "me", "ada", 9, 0, true}};
+    merge(stale);
     ASSERT_TRUE(db->storeMatchResult(1, Side::First, 70));
-    ASSERT_EQ(db->markUploaded(uploadOf(stored(1), "me")), WriteResult::Done);
-    merge(before);
-    EXPECT_EQ(stored(1).p1, 71);
+    ASSERT_TRUE(db->acceptMatch(2) && db->storeMatchResult(2, Side::Second, 40));
+    for (const int id : {1, 2}) {
+        ASSERT_EQ(db->markUploaded(uploadOf(stored(id), "me")), WriteResult::Done);
+    }
+    merge({{3, "me", "ada", 9, 5, true, 0, kWeek + 1}});
+
+    const auto before = db->get_partite();
+    merge(stale);
+    EXPECT_EQ(db->get_partite(), before);
 }
 
 TEST_F(Social, AWinThatAMergeRevealsIsReportedOnce) {

@@ -173,7 +173,7 @@ TEST(OwnServer, ADamagedAccountIsReportedAndKept) {
     const auto account = ann.folder.path() / "account";
     ASSERT_TRUE(engine::replaceFile(account, "garbage"));
     ann.start("");
-    EXPECT_THAT(ann->look(), HasSubstr(account.string()));
+    EXPECT_THAT(ann->look(), testing::EndsWith(account.string() + ";"));
     EXPECT_FALSE(ann->native.activityShown());
     EXPECT_EQ(engine::readFile(account), "garbage");
 }

@@ -68,6 +68,7 @@ void reachRegistration(ScriptedGame& game, bool automatic) {
 }
 
 TEST(Session, AFailedLoginBringsTheWaitingButtonsInOrRaisesItsAlert) {
+    const std::string noConnection = "Error: Internet connection Error;";
     const std::string error2 = "Error 2: Internet connection Error;";
     const FailedLogin cases[] = {
         {"cancelled",
@@ -80,7 +81,15 @@ TEST(Session, AFailedLoginBringsTheWaitingButtonsInOrRaisesItsAlert) {
              game.startLogin(automatic);
              game.typeName("Ann");
              game.answer("login", R"({"access_token":"a\r\nX: y"})");
-         }},
+         },
+         noConnection},
+        {"the server is down",
+         [](auto& game, bool automatic) {
+             game.startLogin(automatic);
+             game.typeName("Ann");
+             game.fail("login");
+         },
+         noConnection},
         {"no profile",
          [](auto& game, bool automatic) {
              game.openSession(automatic);

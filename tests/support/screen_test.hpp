@@ -38,8 +38,9 @@ protected:
     }
 
     /// No text is cut off at the sides or runs over another.
-    void expectLegible() {
-        const std::vector<playtest::Seen> texts = look().texts;
+    void expectLegible() { expectLegible(look().texts); }
+
+    static void expectLegible(const std::vector<playtest::Seen>& texts) {
         ASSERT_THAT(texts, Not(IsEmpty()));
         for (auto text = texts.begin(); text != texts.end(); ++text) {
             EXPECT_NEAR(text->visible.width(), text->box.width(), 0.5) << text->name;

@@ -95,9 +95,10 @@ void ServerNetwork::openSession(const Account& account) {
 }
 
 void ServerNetwork::explainFailure(const std::exception& error) {
+    // Not reported as failed, or the game would follow this with an alert about the connection.
     native_.showDialog(
         {.title = "Login failed", .message = error.what()},
-        lifetime_.guard([this](const engine::DialogAnswer&) { endLogin(Kind::Failed); }));
+        lifetime_.guard([this](const engine::DialogAnswer&) { endLogin(Kind::Cancelled); }));
 }
 
 void ServerNetwork::endLogin(Kind outcome) {
