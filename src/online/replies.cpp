@@ -15,6 +15,8 @@ namespace {
 using nlohmann::json;
 
 constexpr std::size_t kMaxReplyBytes = 2 << 20;
+/// Every player becomes a stored row, a download and a card in the hub.
+constexpr std::size_t kMaxPlayers = 1000;
 constexpr std::size_t kMaxNameBytes = 256;
 constexpr std::size_t kMaxTextBytes = 2048;
 /// Small enough that no sum of points or games overflows.
@@ -130,6 +132,12 @@ std::vector<Entry> distinct(std::vector<Entry> all) {
     return all;
 }
 
+template <class Entry>
+std::vector<Entry> players(const json& reply, std::optional<Entry> (*toEntry)(const json&)) {
+    if (list(reply, "data").size() > kMaxPlayers) throw Malformed{};
+    return distinct(entries(reply, toEntry));
+}
+
 template <class Result, class Reader>
 std::optional<Result> read(std::string_view reply, Reader reader) {
     if (reply.size() > kMaxReplyBytes) return std::nullopt;
@@ -149,8 +157,8 @@ std::optional<Profile> readProfile(std::string_view reply) {
 }
 
 std::optional<std::vector<Profile>> readProfiles(std::string_view reply) {
-    return read<std::vector<Profile>>(
-        reply, [](const json& root) { return distinct(entries(root, toProfile)); });
+    return read<std::vector<Profile>>(reply,
+                                      [](const json& root) { return players(root, toProfile); });
 }
 
 std::optional<std::vector<LevelAction>> readLevelActions(std::string_view reply) {
@@ -160,7 +168,7 @@ std::optional<std::vector<LevelAction>> readLevelActions(std::string_view reply)
 
 std::optional<Friends> readFriends(std::string_view reply) {
     return read<Friends>(reply, [](const json& root) {
-        auto reports = distinct(entries(root, toReport));
+        auto reports = players(root, toReport);
         auto winner = toWinner(root);
         return Friends{std::move(reports), std::move(winner)};
     });

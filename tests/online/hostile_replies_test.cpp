@@ -71,6 +71,14 @@ TEST_F(HostileReplies, ToTheFriendsRequest) {
     expectHarmless(ask, "get_friends", dataOf({report("4"), report("2", "Bob", 3)}), "v", alert);
     const std::string last = R"(,"last":[{"id":"1","name":"Ann","punti":3,"sett":0}])";
     expectHarmless(ask, "get_friends", dataOf({report("5")}, last), "sett", alert);
+
+    std::vector<std::string> crowd;
+    for (int id = 10; id < 5000; ++id) crowd.push_back(report(std::to_string(id)));
+    const auto before = files();
+    ask();
+    answer("get_friends", dataOf(crowd));
+    EXPECT_EQ(look(), alert);
+    EXPECT_TRUE(files() == before);
 }
 
 TEST_F(HostileReplies, ToThePoll) {

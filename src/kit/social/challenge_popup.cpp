@@ -43,8 +43,7 @@ public:
 
 private:
     void addThemes(float top) {
-        auto themes = scene.game.db.get_temi();
-        std::ranges::stable_partition(themes, &data::Tema::sbloccato);
+        const auto themes = data::unlockedFirst(scene.game.db.get_temi());
         slide_ = &popG.add<Slider>(scene, Axis::Horizontal, kWidth - 10, 0.0F);
         slide_->setLevel(Layer::Popup);
         Size content{5, 0};

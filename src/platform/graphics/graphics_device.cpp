@@ -23,7 +23,7 @@ SDL_BlendMode blendMode(Blend blend, bool custom) {
 
 Pixel toPixel(engine::Color colour) {
     const auto byte = [](float share) {
-        return static_cast<std::uint8_t>(std::clamp(share, 0.0F, 1.0F) * 255 + 0.5F);
+        return static_cast<std::uint8_t>(std::lround(std::clamp(share, 0.0F, 1.0F) * 255));
     };
     const float alpha = std::clamp(colour.a, 0.0F, 1.0F);
     const auto scaled = [&](float share) { return byte(std::min(share, 1.0F) * alpha); };

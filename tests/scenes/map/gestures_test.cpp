@@ -36,7 +36,7 @@ TEST_F(MapGesturesTest, AMapWithoutRoomResistsAndSpringsBack) {
     session().down(kSea);
     session().move(kSea + Vec2{10, 0});
     session().move(kSea + Vec2{50, 0});
-    EXPECT_NEAR(offset().x, 10 + 40 / 4, 0.1);
+    EXPECT_NEAR(offset().x, 10 + 40 / 4.0, 0.1);
     session().up(kSea + Vec2{50, 0});
     session().wait(1s);
     EXPECT_NEAR(offset().length(), 0, 0.1);

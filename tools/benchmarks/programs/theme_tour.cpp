@@ -1,6 +1,7 @@
 // Goes from the splash through the menus and plays a level of every theme, by way of the map.
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 
 #include "playtest/session.hpp"
@@ -31,7 +32,7 @@ void play(playtest::Session& session, int level) {
 
 }  // namespace
 
-int main() {
+int main() try {
     const support::TempDir folder;
     playtest::Session session({.dataDir = folder.path(), .mixSounds = true});
     data::Database& db = session.game().db;
@@ -48,4 +49,7 @@ int main() {
         play(session, db.get_livelli(state.id).back().id);
     }
     return EXIT_SUCCESS;
+} catch (const std::exception& error) {
+    std::fprintf(stderr, "%s\n", error.what());
+    return EXIT_FAILURE;
 }
