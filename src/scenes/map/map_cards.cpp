@@ -49,7 +49,10 @@ void pointAtPanel(TutorialOverlay& card, const Node& row, const std::string& wor
     Image& arrow = createImage(card.sp, "freccia_sp_corta.png", 30, 10);
     arrow.setPosition(card.back.width() / 2 - 15, y);
     const float right = arrow.box().left;
-    at(card.write(words, kTextSize, right - kMargin), 0, y).setRight(right);
+    // The rows lie too close together for a second line.
+    Text& text = card.write(words, kTextSize, card.back.width());
+    shrinkToWidth(text, right - kMargin);
+    at(text, 0, y).setRight(right);
 }
 
 void queueStatePanelCard(Scene& scene, const StateView& view, const data::TestiVari& texts) {
