@@ -60,6 +60,8 @@ struct Box {
         return {std::max(left, o.left), std::max(top, o.top), std::min(right, o.right),
                 std::min(bottom, o.bottom)};
     }
+
+    friend bool operator==(const Box&, const Box&) = default;
 };
 
 constexpr float toRadians(float degrees) {

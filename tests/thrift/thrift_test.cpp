@@ -66,4 +66,27 @@ TEST(Thrift, AFrameInWhichNothingChangedLoadsNothing) {
     }
 }
 
+TEST(Thrift, OnlyAScreenThatChangedIsDrawnAgain) {
+    support::Veteran player(4);
+    playtest::Session& session = player.session();
+    const auto changedOver = [&](engine::Millis time) {
+        session.draw();
+        session.wait(time);
+        session.draw();
+        return session.renderStats().changed;
+    };
+    for (const char* scene : {"menu", "mappa"}) {
+        player.enter(scene);
+        session.wait(3s);
+        EXPECT_FALSE(changedOver(1s)) << scene << " at rest";
+    }
+
+    player.enter("brasilia");
+    EXPECT_TRUE(changedOver(engine::kStep)) << "the level comes in";
+    player.enter("mappa");
+    session.wait(3s);
+    session.flick({200, 200}, {300, 220}, 100ms);
+    EXPECT_TRUE(changedOver(engine::kStep)) << "the map glides on";
+}
+
 }  // namespace

@@ -32,7 +32,7 @@ void Desktop::run(engine::Runtime& runtime, const std::function<bool()>& wantsPi
     StepClock clock;
 
     // The window would otherwise stay blank until the first step is due.
-    paint(runtime, input);
+    paint(runtime, input, Redraw::Always);
     for (auto last = Clock::now();;) {
         // Vsync may be absent, or faster than the game, so the pace is kept here.
         std::this_thread::sleep_until(last + clock.untilNextStep());
@@ -44,7 +44,12 @@ void Desktop::run(engine::Runtime& runtime, const std::function<bool()>& wantsPi
         if (news.texturesLost) renderer_.dropTextures();
 
         advance(runtime, input, input.suspended() ? 0 : steps);
-        if (!input.suspended() || news.needsPainting) paint(runtime, input);
+        // A still screen is left as it is: presenting costs more than all the rest.
+        if (news.needsPainting) {
+            paint(runtime, input, Redraw::Always);
+        } else if (!input.suspended()) {
+            paint(runtime, input, Redraw::IfChanged);
+        }
     }
     runtime.dispatch(engine::SystemEvent::Exit);
 }
@@ -64,15 +69,17 @@ void Desktop::advance(engine::Runtime& runtime, Input& input, int steps) {
     window_.setBadgeNumber(native_.badgeNumber());
 }
 
-void Desktop::paint(const engine::Runtime& runtime, Input& input) {
-    renderer_.draw(Viewport(runtime.screen(), window_.pixels()), [&](engine::Painter& painter) {
+void Desktop::paint(const engine::Runtime& runtime, Input& input, Redraw redraw) {
+    const auto paint = [&](engine::Painter& painter) {
         runtime.paint(painter);
         if (native_.activityShown()) {
             paintActivityIndicator(painter, runtime.screen(), runtime.now());
         }
         if (const DialogView* dialog = input.dialog()) dialog->paint(painter);
-    });
-    SDL_RenderPresent(&window_.renderer());
+    };
+    if (renderer_.draw(Viewport(runtime.screen(), window_.pixels()), paint, redraw)) {
+        SDL_RenderPresent(&window_.renderer());
+    }
 }
 
 }  // namespace platform

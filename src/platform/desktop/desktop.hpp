@@ -37,7 +37,7 @@ public:
 
 private:
     void advance(engine::Runtime& runtime, Input& input, int steps);
-    void paint(const engine::Runtime& runtime, Input& input);
+    void paint(const engine::Runtime& runtime, Input& input, Redraw redraw);
 
     Window& window_;
     engine::Device device_;

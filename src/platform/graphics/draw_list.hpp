@@ -22,10 +22,14 @@ public:
     /// Draws and empties the list, and returns the number of draw calls.
     std::size_t flush(GraphicsDevice& device);
 
+    friend bool operator==(const DrawList&, const DrawList&) = default;
+
 private:
     struct Batch {
         Material material;
         std::size_t count = 0;
+
+        friend bool operator==(const Batch&, const Batch&) = default;
     };
 
     std::vector<Batch> batches_;

@@ -29,6 +29,8 @@ struct Vertex {
     Pixel colour;
     /// In fractions of the texture.
     engine::Vec2 texel;
+
+    friend bool operator==(const Vertex&, const Vertex&) = default;
 };
 
 Pixel toPixel(engine::Color colour);

@@ -51,6 +51,14 @@ std::size_t MaskSheets::flush() {
     return calls;
 }
 
+void MaskSheets::describe(std::vector<std::pair<int, DrawList>>& into) const {
+    into.resize(sheets_.size());
+    for (std::size_t i = 0; i < sheets_.size(); ++i) {
+        into[i].first = sheets_[i].depth.value_or(-1);
+        into[i].second = sheets_[i].list;
+    }
+}
+
 std::optional<PixelRect> MaskSheets::Sheet::place(int width, int height, PixelRect whole) {
     const bool rowIsFull = row.width + width > whole.width;
     const PixelRect into = rowIsFull ? PixelRect{0, row.y + row.height, 0, 0} : row;

@@ -2,6 +2,8 @@
 
 #include <deque>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "platform/graphics/draw_list.hpp"
 
@@ -30,6 +32,8 @@ public:
     /// Draws the sheets, inner masks first, and returns the number of draw calls.
     std::size_t flush();
     void clear() { sheets_.clear(); }
+    /// This frame's lists, each after its depth, in the order of the sheets.
+    void describe(std::vector<std::pair<int, DrawList>>& into) const;
 
 private:
     struct Sheet {

@@ -15,6 +15,18 @@ std::size_t textureBudget(const Viewport& viewport) {
     return static_cast<std::size_t>(std::max(kScreenfuls * screenful, kLeastBytes));
 }
 
+/// What a frame showed, to tell whether the next one shows anything else. A texture that is made
+/// anew may sit where another was, so the count of textures made is part of it.
+struct Shown {
+    std::vector<std::pair<int, DrawList>> sheets;
+    DrawList backdrop;
+    DrawList screen;
+    engine::Box area;
+    std::size_t loads = 0;
+
+    friend bool operator==(const Shown&, const Shown&) = default;
+};
+
 }  // namespace
 
 struct Renderer::Parts {
@@ -26,6 +38,23 @@ struct Renderer::Parts {
     DrawList backdrop;
     DrawList screen;
     std::size_t drawCalls = 0;
+    Shown shown;
+    Shown next;
+    /// Set when the next frame must differ, whatever it shows.
+    bool changed = true;
+    bool lastChanged = true;
+
+    /// Tells whether this frame's lists differ from the last frame's, and keeps them.
+    bool remember(const Viewport& viewport) {
+        sheets.describe(next.sheets);
+        next.backdrop = backdrop;
+        next.screen = screen;
+        next.area = viewport.area();
+        next.loads = textures.cache().loads();
+        changed = changed || next != shown;
+        std::swap(next, shown);
+        return std::exchange(changed, false);
+    }
 };
 
 Renderer::Renderer(SDL_Renderer& target, MediaLibrary& media)
@@ -33,19 +62,28 @@ Renderer::Renderer(SDL_Renderer& target, MediaLibrary& media)
 
 Renderer::~Renderer() = default;
 
-void Renderer::draw(const Viewport& viewport, const Paint& paint) {
-    auto& [device, textures, sheets, backdrop, screen, drawCalls] = *parts_;
-    textures.takeDecoded();
-    FramePainter painter(viewport, textures, sheets, screen);
+bool Renderer::draw(const Viewport& viewport, const Paint& paint, Redraw redraw) {
+    Parts& parts = *parts_;
+    parts.textures.takeDecoded();
+    FramePainter painter(viewport, parts.textures, parts.sheets, parts.screen);
     paint(painter);
-    painter.paintBackdrop(backdrop);
+    painter.paintBackdrop(parts.backdrop);
 
-    drawCalls = sheets.flush();
-    device.setTarget(nullptr);
-    device.clear(toPixel(engine::kBlack));
-    drawCalls += backdrop.flush(device);
-    drawCalls += screen.flush(device);
-    textures.cache().endFrame(textureBudget(viewport));
+    parts.lastChanged = parts.remember(viewport);
+    const bool drawn = redraw == Redraw::Always || parts.lastChanged;
+    if (drawn) {
+        parts.drawCalls = parts.sheets.flush();
+        parts.device.setTarget(nullptr);
+        parts.device.clear(toPixel(engine::kBlack));
+        parts.drawCalls += parts.backdrop.flush(parts.device);
+        parts.drawCalls += parts.screen.flush(parts.device);
+    } else {
+        parts.sheets.discard();
+        parts.backdrop.clear();
+        parts.screen.clear();
+    }
+    parts.textures.cache().endFrame(textureBudget(viewport));
+    return drawn;
 }
 
 bool Renderer::sharpening() const {
@@ -55,11 +93,12 @@ bool Renderer::sharpening() const {
 void Renderer::dropTextures() {
     parts_->textures.cache().clear();
     parts_->sheets.clear();
+    parts_->changed = true;
 }
 
 RenderStats Renderer::stats() const {
     const TextureCache& cache = parts_->textures.cache();
-    return {cache.size(), cache.bytes(), cache.loads(), parts_->drawCalls};
+    return {cache.size(), cache.bytes(), cache.loads(), parts_->drawCalls, parts_->lastChanged};
 }
 
 }  // namespace platform

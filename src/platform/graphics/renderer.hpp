@@ -20,6 +20,14 @@ struct RenderStats {
     std::size_t loads = 0;
     /// Of the last frame.
     std::size_t drawCalls = 0;
+    /// Whether the last frame showed anything other than the one before it.
+    bool changed = true;
+};
+
+enum class Redraw {
+    Always,
+    /// Leaves the screen as it is when the frame would show what the last one drawn showed.
+    IfChanged,
 };
 
 /// Draws frames with an SDL renderer, which must outlive it.
@@ -31,8 +39,9 @@ public:
     Renderer(SDL_Renderer& target, MediaLibrary& media);
     ~Renderer();
 
-    /// One whole frame, with black around the content. The caller presents it.
-    void draw(const Viewport& viewport, const Paint& paint);
+    /// One whole frame, with black around the content, and whether it was drawn. The caller
+    /// presents it.
+    bool draw(const Viewport& viewport, const Paint& paint, Redraw redraw = Redraw::Always);
     /// The last frame showed a magnified picture coarser than a later one will: it was still being
     /// decoded.
     bool sharpening() const;

@@ -168,6 +168,49 @@ TEST_F(Drawing, TheZoomFileHoldsNoFrameUpAndIsKeptOnlyWhileMagnified) {
     EXPECT_EQ(renderer->stats().textureBytes, bytes);
 }
 
+TEST_F(Drawing, OnlyAFrameThatShowsSomethingElseIsDrawnAgain) {
+    float left = 0;
+    std::string words = "still";
+    Fill inMask = rgb(0, 0, 255);
+    Box state{0, 0, 10, 10};
+    const auto drawn = [&] {
+        return renderer->draw(
+            {kContent, kPixels},
+            [&](Painter& current) {
+                painter = &current;
+                rect({left, 0, left + 10, 10}, kWhite);
+                text(words);
+                pushDisc({25, 25});
+                rect(kScreen, inMask);
+                painter->popMask();
+                picture("state.png", state);
+            },
+            Redraw::IfChanged);
+    };
+    EXPECT_TRUE(drawn()) << "the first frame";
+    EXPECT_FALSE(drawn());
+
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"a figure moved", [&] { left = 0.25F; }},
+        {"a text changed", [&] { words = "moved"; }},
+        {"a masked layer changed", [&] { inMask = rgb(255, 0, 0); }},
+        {"the textures were lost", [&] { renderer->dropTextures(); }},
+    };
+    for (const auto& [what, change] : changes) {
+        change();
+        EXPECT_TRUE(drawn()) << what;
+        EXPECT_FALSE(drawn()) << what;
+    }
+
+    state = {0, 0, 40, 40};
+    EXPECT_TRUE(drawn());
+    bool sharpened = false;
+    while (renderer->sharpening()) sharpened = drawn() || sharpened;
+    EXPECT_TRUE(sharpened) << "the zoom file took the coarse texture's place";
+    EXPECT_FALSE(drawn());
+    EXPECT_EQ(frame([&] { rect(kScreen, kWhite); }).at(5, 5), kWhitePixel) << "always drawn";
+}
+
 TEST_F(Drawing, OldPicturesMakeRoomAndHiddenOnesAreNotDrawn) {
     for (int i = 0; i < 6; ++i) {
         frame([&] {
