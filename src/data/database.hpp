@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "data/ambience.hpp"
+#include "data/arcade.hpp"
 #include "data/database_error.hpp"
 #include "data/language.hpp"
 #include "data/level.hpp"
@@ -160,6 +162,49 @@ public:
     [[nodiscard]] bool storeMatchResult(std::int64_t id, Side side, int score);
     /// Sets `caricato`, unless the match has gained something newer than what was sent.
     [[nodiscard]] WriteResult markUploaded(const MatchUpload& sent);
+
+    // Ambiences and collections. A missing row reads as its defaults; a write to one changes
+    // nothing and returns false.
+
+    Ambience ambienceInUse() const;
+    [[nodiscard]] bool setAmbienceInUse(const Ambience& ambience);
+    /// The catalogue, by id.
+    std::vector<AmbienceEntry> ambiences() const;
+    bool fieldUnlocked(int id) const;
+    [[nodiscard]] bool unlockField(int id);
+
+    std::optional<AlbumBall> albumBall(int id) const;
+    std::vector<AlbumBall> albumBalls() const;
+    [[nodiscard]] bool setMaskColors(const std::array<MaskColor, 3>& colors);
+
+    bool ballAlbumUnlocked(int album) const;
+    [[nodiscard]] bool unlockBallAlbum(int album);
+    /// The skins of an album, in table order.
+    std::vector<int> ballsOfAlbum(int album) const;
+
+    bool stripeAlbumUnlocked(int album) const;
+    [[nodiscard]] bool unlockStripeAlbum(int album);
+    /// The trail styles of an album, in table order.
+    std::vector<int> stripesOfAlbum(int album) const;
+
+    LineColor lineColor() const;
+    [[nodiscard]] bool setLineColor(const LineColor& color);
+
+    // Records and goal totals of the arcade and time modes
+
+    int record(RecordRow row) const;
+    int total(TotalRow row) const;
+    /// The goals of every arcade and time game; the best shot is no goal.
+    int allModesGoals() const;
+    /// Stores a shot that beats the best; `Refused` for one that does not.
+    [[nodiscard]] WriteResult raiseBestShot(int points);
+    /// Finished games of the arcade with lives, oldest first.
+    std::vector<HistoryRow> arcadeHistory() const;
+    /// The most points of one of them; 0 before the first.
+    int bestArcadePoints() const;
+    /// Raises the record if the score beats it, adds the goals to the total and appends the
+    /// history row, all or nothing.
+    [[nodiscard]] bool storeGameEnd(const GameEnd& end);
 
 private:
     /// Appends to the ledger, as part of a write.

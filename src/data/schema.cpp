@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "data/language.hpp"
+#include "data/schema_collections.hpp"
 #include "data/table.hpp"
 #include "data/text_columns.hpp"
 
@@ -34,6 +35,7 @@ public:
         crea_mappa_pos();
         crea_aiuti();
         crea_spiegazioni();
+        createCollections(db_, content_);
     }
 
 private:
@@ -49,9 +51,18 @@ private:
     };
 
     void createSettingsAndScores() {
-        createEmpty({"scores_of_game_000",
-                     {{"day"}, {"level_type"}, {"points"}, {"goals"}, {"posts"}, {"error_posts"}}});
-        createEmpty({"total_goals_game_000", {{"num"}}});
+        const Table scores{"scores_of_game_000",
+                           {{"day"},
+                            {"level_type"},
+                            {"points"},
+                            {"goals"},
+                            {"posts"},
+                            {"error_posts"},
+                            {"value"}}};
+        // Files of older versions lack the records' column.
+        addMissingColumns(db_, scores);
+        createForNewPlayer(scores);
+        createForNewPlayer({"total_goals_game_000", {{"num"}}});
         createForNewPlayer({"soldi_gratis_000", {{"face"}, {"tw"}, {"hopsary"}}});
         createForNewPlayer({"stars_game_000", {{"face"}}});
         createForNewPlayer({"vol_000", {{"song"}, {"sound"}}});

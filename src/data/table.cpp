@@ -90,4 +90,17 @@ void createTable(SQLite::Database& db, const Table& table, const SeedRows& rows)
     }
 }
 
+void addMissingColumns(SQLite::Database& db, const Table& table) {
+    SQLite::Statement info(db, "SELECT name FROM pragma_table_info(?)");
+    info.bind(1, table.name);
+    std::vector<std::string> present;
+    while (info.executeStep()) present.push_back(info.getColumn(0).getString());
+    if (present.empty()) return;
+    for (const Column& column : table.columns) {
+        if (std::ranges::find(present, column.name) != present.end()) continue;
+        db.exec(fmt::format("ALTER TABLE {} ADD COLUMN {}{}", table.name, column.name,
+                            declaration(column.type)));
+    }
+}
+
 }  // namespace data

@@ -30,4 +30,7 @@ struct Table {
 /// has changed survives. A number that a row leaves out is 0; an untyped value must be given.
 void createTable(SQLite::Database& db, const Table& table, const SeedRows& rows = {});
 
+/// Gives an existing table the columns that a later version added. A new table is left alone.
+void addMissingColumns(SQLite::Database& db, const Table& table);
+
 }  // namespace data

@@ -54,7 +54,7 @@ protected:
 };
 
 TEST_F(Opening, AFirstStartGivesANewPlayersWorld) {
-    EXPECT_EQ(tables().size(), 40);
+    EXPECT_EQ(tables().size(), 48);
     EXPECT_EQ(db->get_percorso().size(), 24);
     EXPECT_EQ(db->get_livelli_all().size(), 232);
     EXPECT_EQ(db->get_spiegazioni().size(), 20);
@@ -65,7 +65,7 @@ TEST_F(Opening, AFirstStartGivesANewPlayersWorld) {
                 testing::FieldsAre(21, "România", "romania_mappa", 0.1146f, 0.1437f, 0.6353f,
                                    0.415f, 21, 0.5f, 0.32f, 10600, false));
     EXPECT_FALSE(db->get_me());
-    EXPECT_FALSE(db->maskColors());
+    EXPECT_TRUE(db->maskColors());
     // A 16-digit id must not turn into a number.
     EXPECT_THAT(select("SELECT DISTINCT typeof(file), typeof(x), typeof(lim) FROM livelli"),
                 ElementsAre("text", "real", "integer"));

@@ -1,0 +1,153 @@
+#include <algorithm>
+#include <functional>
+
+#include "tests/data/saved_game.hpp"
+
+namespace data {
+namespace {
+
+using testing::Contains;
+using testing::Each;
+using testing::ElementsAre;
+using testing::FieldsAre;
+using testing::Ge;
+using testing::IsEmpty;
+using testing::Not;
+using testing::SizeIs;
+
+/// The ball-album screen stacks its balls in pairs, 64 apart, from 40 down a 320-high screen.
+constexpr std::size_t kBallsOnAnAlbumScreen = 8;
+
+TEST_F(SavedGame, AFirstStartHoldsTheRowsThatTheModesUpdate) {
+    EXPECT_THAT(db->ambienceInUse(), FieldsAre(1, 1, 1, true, 1));
+    EXPECT_TRUE(db->maskColors());
+    EXPECT_THAT(db->lineColor(), FieldsAre(255, 255, 255, Ge(100)));
+
+    const auto catalogue = db->ambiences();
+    for (std::size_t i = 0; i < catalogue.size(); ++i) {
+        EXPECT_EQ(catalogue[i].id, i + 1) << "the chooser has a page for every id";
+        // The chooser shows a row's ball and stores its id.
+        EXPECT_EQ(catalogue[i].ball, catalogue[i].id);
+    }
+    ASSERT_THAT(catalogue, SizeIs(Ge(5)));
+    EXPECT_TRUE(catalogue[0].sbloccato);
+    EXPECT_FALSE(db->fieldUnlocked(3));
+    EXPECT_FALSE(db->fieldUnlocked(5));
+
+    const auto albumBalls = db->albumBalls();
+    EXPECT_THAT(albumBalls, Contains(FieldsAre(104, Not(0), Not(0), true)));
+    for (const AlbumBall& ball : albumBalls) EXPECT_GE(ball.id, kFirstAlbumBall);
+
+    EXPECT_FALSE(db->ballAlbumUnlocked(2));
+    EXPECT_THAT(db->ballsOfAlbum(2),
+                AllOf(Not(IsEmpty()), SizeIs(testing::Le(kBallsOnAnAlbumScreen))));
+    EXPECT_THAT(db->ballsOfAlbum(2), Each(testing::Le(kLastSkin)));
+    for (int album : {1, 2}) EXPECT_THAT(db->stripesOfAlbum(album), Not(IsEmpty())) << album;
+}
+
+TEST_F(SavedGame, UnlocksAreKeptAndRepeatedHarmlessly) {
+    ASSERT_TRUE(db->unlockField(5) && db->unlockBallAlbum(2) && db->unlockStripeAlbum(2));
+    ASSERT_TRUE(db->setAmbienceInUse(
+        {.background = 2, .campo = 3, .porta = 4, .anim = false, .ball = 104}));
+    ASSERT_TRUE(db->setMaskColors({{{25, 26, 27}, {100, 101, 102}, {255, 254, 253}}}));
+    ASSERT_TRUE(db->setLineColor({10.5F, 20, 30, 40}));
+    EXPECT_TRUE(db->unlockField(5)) << "unlocking twice is no fault";
+
+    restart();
+
+    EXPECT_TRUE(db->fieldUnlocked(5));
+    EXPECT_FALSE(db->fieldUnlocked(3));
+    EXPECT_TRUE(db->ballAlbumUnlocked(2));
+    EXPECT_TRUE(db->stripeAlbumUnlocked(2));
+    EXPECT_THAT(db->ambienceInUse(), FieldsAre(2, 3, 4, false, 104));
+    EXPECT_THAT(db->maskColors().value()[1], FieldsAre(100, 101, 102));
+    EXPECT_THAT(db->lineColor(), FieldsAre(10.5F, 20, 30, 40));
+}
+
+TEST_F(SavedGame, UnknownRowsReadAsTheirDefaultsAndStoreNothing) {
+    EXPECT_FALSE(db->albumBall(97));
+    EXPECT_THAT(db->ballsOfAlbum(99), IsEmpty());
+    EXPECT_THAT(db->stripesOfAlbum(99), IsEmpty());
+    EXPECT_FALSE(db->unlockField(99));
+    EXPECT_FALSE(db->unlockBallAlbum(99));
+    EXPECT_FALSE(db->unlockStripeAlbum(99));
+    EXPECT_FALSE(db->fieldUnlocked(99));
+}
+
+/// A table that another program dropped.
+struct Loss {
+    const char* table;
+    std::function<void(Database&)> expectDefaults;
+};
+
+const Loss kLosses[] = {
+    {"ambientation_in_use_000",
+     [](Database& db) {
+         EXPECT_THAT(db.ambienceInUse(), FieldsAre(1, 1, 1, true, 1));
+         EXPECT_FALSE(db.setAmbienceInUse({}));
+     }},
+    {"ambientation_of_game_000",
+     [](Database& db) {
+         EXPECT_THAT(db.ambiences(), IsEmpty());
+         EXPECT_FALSE(db.fieldUnlocked(1));
+         EXPECT_FALSE(db.unlockField(5));
+     }},
+    {"balls_album_000", [](Database& db) { EXPECT_FALSE(db.albumBall(104)); }},
+    {"balls_game_000",
+     [](Database& db) {
+         EXPECT_THAT(db.ballsOfAlbum(2), IsEmpty());
+         EXPECT_FALSE(db.unlockBallAlbum(2));
+     }},
+    {"strisce_000", [](Database& db) { EXPECT_THAT(db.stripesOfAlbum(1), IsEmpty()); }},
+    {"strisce_album_000", [](Database& db) { EXPECT_FALSE(db.unlockStripeAlbum(2)); }},
+    {"mask_000", [](Database& db) { EXPECT_FALSE(db.maskColors()); }},
+    {"linee_color_000",
+     [](Database& db) {
+         EXPECT_THAT(db.lineColor(), FieldsAre(255, 255, 255, 255));
+         EXPECT_FALSE(db.setLineColor({}));
+     }},
+    {"scores_of_game_000",
+     [](Database& db) {
+         EXPECT_EQ(db.record(RecordRow::ArcadePoints), 0);
+         EXPECT_THAT(db.arcadeHistory(), IsEmpty());
+         EXPECT_FALSE(db.storeGameEnd({.record = RecordRow::ArcadePoints, .score = 5}));
+     }},
+    {"total_goals_game_000",
+     [](Database& db) {
+         EXPECT_EQ(db.allModesGoals(), 0);
+         EXPECT_EQ(db.raiseBestShot(40), WriteResult::Failed);
+     }},
+};
+
+class LostTable : public SavedGame, public testing::WithParamInterface<Loss> {};
+
+TEST_P(LostTable, ReadsAsItsDefaultsAndRefusesWrites) {
+    otherProgram().exec(std::string("DROP TABLE ") + GetParam().table);
+    GetParam().expectDefaults(*db);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tables, LostTable, testing::ValuesIn(kLosses),
+                         [](const auto& loss) { return std::string(loss.param.table); });
+
+TEST_F(SavedGame, AStartMakesWhatAnOlderFileLacks) {
+    db.reset();
+    {
+        SQLite::Database older(file, SQLite::OPEN_READWRITE);
+        older.exec(
+            "DROP TABLE scores_of_game_000; CREATE TABLE scores_of_game_000 (id INTEGER PRIMARY "
+            "KEY, day INTEGER, level_type INTEGER, points INTEGER, goals INTEGER, posts INTEGER, "
+            "error_posts INTEGER); DELETE FROM total_goals_game_000; DROP TABLE mask_000; DROP "
+            "TABLE ambientation_of_game_000");
+    }
+    restart();
+
+    EXPECT_THAT(select("SELECT id, value FROM scores_of_game_000"),
+                ElementsAre("1", "0", "2", "0", "3", "0", "4", "0"));
+    EXPECT_THAT(select("SELECT id, num FROM total_goals_game_000"),
+                ElementsAre("1", "0", "2", "0", "3", "0"));
+    EXPECT_TRUE(db->maskColors());
+    EXPECT_THAT(db->ambiences(), SizeIs(Ge(5)));
+}
+
+}  // namespace
+}  // namespace data
