@@ -34,7 +34,8 @@ public:
     virtual ~Media() = default;
 
     /// One of the game's pictures, in the density that suits the screen. A missing one is reported
-    /// by name and gives null.
+    /// by name and gives null. The ambience scenes ask for "ambience/NAME": their own picture of
+    /// that name where the live game has another ("campo_3.png" is its strip), else the game's.
     virtual std::shared_ptr<const Picture> picture(std::string_view file) = 0;
     /// A downloaded picture as the file holds it now; null when it is absent or unreadable.
     virtual std::shared_ptr<const Picture> photo(const std::filesystem::path& file) = 0;

@@ -27,13 +27,21 @@ public:
     MissingAssets& missing() { return missing_; }
 
 private:
-    std::shared_ptr<const engine::Picture> open(std::string_view file) const;
+    /// The folder that holds each stem.
+    using Folders = std::map<std::string, std::string, std::less<>>;
 
+    std::shared_ptr<const engine::Picture> open(std::string_view file);
+    std::shared_ptr<const engine::Picture> open(const Folders& folders, std::string_view file,
+                                                std::string_view stem) const;
+    const Folders& family(std::string_view name);
+
+    std::filesystem::path folder_;
     std::string densitySuffix_;
     MissingAssets missing_;
     std::unique_ptr<Fonts> fonts_;
-    /// The folder that holds each stem.
-    std::map<std::string, std::string, std::less<>> folders_;
+    Folders folders_;
+    /// Read when a picture of theirs is first asked for, since the live game needs none of them.
+    std::map<std::string, Folders, std::less<>> families_;
     std::map<std::string, std::shared_ptr<const engine::Picture>, std::less<>> pictures_;
     std::map<std::string, std::weak_ptr<const engine::Picture>> photosInUse_;
 };
