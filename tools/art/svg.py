@@ -184,8 +184,8 @@ def shared(*children):
 # Files
 
 
-def _with_definitions(body):
-    """Prepends the definitions that `body` needs, renamed to short ids."""
+def _with_definitions(body, ids="d"):
+    """Prepends the definitions that `body` needs, renamed to short ids that begin with `ids`."""
     reference = re.compile(r"_[0-9a-f]{8}\b")
     needed = list(dict.fromkeys(reference.findall(body)))
     for name in needed:
@@ -193,12 +193,15 @@ def _with_definitions(body):
         needed.extend(other for other in inner if other not in needed)
     if needed:
         body = element("defs", "\n".join(_definitions[name] for name in needed)) + "\n" + body
-    return reference.sub(lambda match: f"d{needed.index(match[0])}", body)
+    return reference.sub(lambda match: f"{ids}{needed.index(match[0])}", body)
 
 
-def write(folder, name, width, height, *children, **attributes):
-    """Writes assets/pictures/<folder>/<name>.svg, whose plain size is `width` by `height`."""
-    body = _with_definitions("\n".join(filter(None, map(join, children))))
+def write(folder, name, width, height, *children, ids="d", **attributes):
+    """Writes assets/pictures/<folder>/<name>.svg, whose plain size is `width` by `height`.
+
+    Pictures that are drawn into one another need `ids` of their own.
+    """
+    body = _with_definitions("\n".join(filter(None, map(join, children))), ids)
     size = {"width": width, "height": height, "viewBox": f"0 0 {number(width)} {number(height)}"}
     root = element("svg", f"\n{body}\n", xmlns="http://www.w3.org/2000/svg", **size | attributes)
     file = ASSETS / "pictures" / folder / f"{name}.svg"

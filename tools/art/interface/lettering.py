@@ -30,6 +30,14 @@ def letters(text, size, font=SLAB, spacing=0):
     return [(centre - (x - spacing) / 2, data) for centre, data in placed if data]
 
 
+def width(text, size, font=SLAB, spacing=0):
+    """How wide the text is set."""
+    face = _open(font)
+    glyphs, cmap = face.getGlyphSet(), face.getBestCmap()
+    advances = sum(glyphs[cmap[ord(letter)]].width for letter in text)
+    return advances * size / face["head"].unitsPerEm + spacing * (len(text) - 1)
+
+
 def word(text, x, y, size, fill, font=SLAB, spacing=0):
     """The text centred on x, standing on the baseline y."""
     return [place(x + dx, y, path(data, fill)) for dx, data in letters(text, size, font, spacing)]
