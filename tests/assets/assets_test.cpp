@@ -103,6 +103,10 @@ TEST(Assets, EverySoundLoads) {
     platform::MixerSpeaker speaker(kAssets / "sounds", missing);
     Names names = namesInSources("mp3|caf");
     addNumbered(names, "song_theme_{}.mp3", kThemes);
+    // The arcade, practice and time modes name their sounds by stem and add the platform's ending.
+    addCombined(names, {"{}.mp3", "{}.caf"},
+                {"beep", "effetto_crash", "error", "error_off", "explosion", "fischio",
+                 "fischio_finale", "rete", "rimbalzo_terra", "rimbalzo_traversa"});
 
     for (const std::string& name : names) {
         const bool tune = name.find("song") != std::string::npos;
