@@ -4,8 +4,10 @@
 
 namespace kit {
 
-Ball::Ball(Group& parent, int theme)
-    : BallLook(parent, theme),
+Ball::Ball(Group& parent, int theme) : Ball(parent, themeSkin(theme)) {}
+
+Ball::Ball(Group& parent, const BallSkin& skin)
+    : BallLook(parent, skin),
       body(runtime().physics().addBody(*this, {.myName = "ball",
                                                .type = BodyType::Dynamic,
                                                .fixtures = {{Disc{kRadius}, 2.4F, 0.4F, 0.5F}},

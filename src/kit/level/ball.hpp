@@ -32,6 +32,7 @@ public:
     static constexpr float kRadius = 15;
 
     Ball(Group& parent, int theme);
+    Ball(Group& parent, const BallSkin& skin);
 
     Body& body;
 };

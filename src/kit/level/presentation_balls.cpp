@@ -3,20 +3,14 @@
 #include <fmt/core.h>
 
 #include "engine/runtime.hpp"
+#include "kit/ball_looks.hpp"
 
 namespace kit {
 
 PresentationBall::PresentationBall(Group& parent, float diameter, int patternA, int patternB,
                                    const BallColors& colors)
     : Gruppo(parent), tab(colors) {
-    const auto paint = [&](Color color, std::string_view mask) {
-        constexpr float kMaskDiameter = 200;
-        add<Rect>(diameter, diameter, color).setMask(mask, diameter / kMaskDiameter);
-    };
-    paint(kBlack, "ball_mask.png");
-    paint(colors[0], "ball_mask1.png");
-    paint(colors[1], fmt::format("ball_mask{}.png", patternA));
-    paint(colors[2], fmt::format("ball_mask{}.png", patternB));
+    paintAlbumLayers(*this, {patternA, patternB, colors}, diameter);
     createImage(*this, "ball_3d.png", diameter, diameter);
     createImage(*this, "ball_om_g.png", diameter, diameter);
 }

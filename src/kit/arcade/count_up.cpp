@@ -1,0 +1,65 @@
+#include "kit/arcade/count_up.hpp"
+
+#include <algorithm>
+#include <array>
+
+namespace kit {
+namespace {
+
+constexpr std::array kBeepChannels{20, 21, 22, 23};
+constexpr int kBusyBeepChannel = 24;
+
+}  // namespace
+
+Millis CountUpPace::intervalFor(int goals) const {
+    if (goals < fewGoals) return slow;
+    if (goals < someGoals) return medium;
+    return fast;
+}
+
+int countedScore(int tick, int goals, int points) {
+    if (tick > goals || goals <= 0) return points;
+    return std::min(points / goals * tick, points);
+}
+
+int beepChannel(const Audio& audio) {
+    const auto free = std::ranges::find_if(kBeepChannels, [&](int c) { return !audio.busy(c); });
+    return free == kBeepChannels.end() ? kBusyBeepChannel : *free;
+}
+
+CountUp::CountUp(Runtime& runtime, int goals, int points, CountedBar mode, CountedBar overall,
+                 Hooks hooks, CountUpPace pace)
+    : Owner(runtime),
+      goals_(goals),
+      points_(points),
+      mode_(mode),
+      overall_(overall),
+      hooks_(std::move(hooks)) {
+    if (goals_ <= 0) return;
+    every(
+        pace.intervalFor(goals_), [this] { tick(); }, goals_ + 1);
+}
+
+void CountUp::tick() {
+    ++ticks_;
+    if (ticks_ <= goals_) {
+        advance(mode_);
+        advance(overall_);
+    }
+    if (hooks_.score) hooks_.score(countedScore(ticks_, goals_, points_));
+    if (ticks_ == goals_ + 1 && hooks_.done) hooks_.done();
+}
+
+void CountUp::advance(CountedBar& counted) {
+    const bool passed = counted.tally.add(1);
+    // The scene may have taken its panel away.
+    FinishLineBar* bar = counted.bar.get();
+    if (!bar) return;
+    if (passed) {
+        bar->raiseTarget(counted.tally.milestone);
+        if (hooks_.milestone) hooks_.milestone(*bar);
+    }
+    bar->setCurrent(counted.tally.total);
+}
+
+}  // namespace kit

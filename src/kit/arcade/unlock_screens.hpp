@@ -1,0 +1,119 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "data/database.hpp"
+#include "kit/arcade/star_burst.hpp"
+
+namespace kit {
+
+/// What the unlock screens need of their scene.
+struct UnlockSetup {
+    data::Database& db;
+    /// Above the whole scene, for the fireworks and the trails.
+    Group& topLayer;
+    /// The scene's explosion sound.
+    std::string explosion;
+    BurstSize burst;
+    /// The older arcade's back button is larger.
+    float backSize = 50;
+    /// Runs when the screen has gone.
+    std::function<void()> closed;
+};
+
+/// A full-screen unlock screen. It stores the unlock as it is made, shows what was won, then
+/// springs its lock open and brings `back` down. The scene presses `back` with its own buttons
+/// once `backReady()` and calls `close()` on the release.
+class UnlockScreen : public Group {
+public:
+    UnlockScreen(Group& parent, UnlockSetup setup);
+
+    bool backReady() const { return backReady_; }
+    /// Scales `back` back, slides the screen away to the right and removes it.
+    void close();
+
+    Image& back;
+
+protected:
+    /// Heights below the top edge, besides a quarter of the lock's own height.
+    struct LockPlaces {
+        float x;
+        float closedDrop;
+        float openDrop;
+        float bannerWidth;
+        float bannerHeight;
+        /// Below the open lock; with `quarterLock`, a quarter of the lock's height more.
+        float bannerDrop;
+        bool quarterLock = false;
+    };
+
+    /// Adds the locks and the banner in front of what the screen has so far.
+    void addLocks(const LockPlaces& places);
+    struct Finale {
+        /// The stripe screen's lock has fallen already.
+        bool lockFallen = false;
+        /// Else `back` takes touches only once it has come down.
+        bool backReadyAtOnce = true;
+        /// Starts with the open lock.
+        std::function<void()> alongside;
+    };
+
+    /// The lock springs open with fireworks, the banner lands and `back` comes down.
+    void finale(Finale finale);
+
+    float W() const;
+    float H() const;
+
+    UnlockSetup setup_;
+    Image* lock1 = nullptr;
+    Image* lock = nullptr;
+    Image* unblock = nullptr;
+
+private:
+    float closedLockY_ = 0;
+    float bannerY_ = 0;
+    bool backReady_ = false;
+    bool closing_ = false;
+};
+
+/// `campoSbloccato`: unlocks a field and shows its three photos.
+class FieldUnlockScreen : public UnlockScreen {
+public:
+    FieldUnlockScreen(Group& parent, UnlockSetup setup, int field);
+
+private:
+    void showPhoto(int index);
+
+    Image& background2_;
+    std::vector<Image*> photos_;
+};
+
+/// `ballSbloccato`: unlocks an album of balls and lays them out two by two from the bottom.
+class BallAlbumUnlockScreen : public UnlockScreen {
+public:
+    BallAlbumUnlockScreen(Group& parent, UnlockSetup setup, int album);
+
+private:
+    void showBall(std::size_t index);
+
+    Image& background2_;
+    std::vector<int> balls_;
+};
+
+/// `strisceSbloccato`: unlocks an album of trail styles and runs each style to a side edge.
+class StripeAlbumUnlockScreen : public UnlockScreen {
+public:
+    StripeAlbumUnlockScreen(Group& parent, UnlockSetup setup, int album);
+
+private:
+    void runStripe(std::size_t index);
+    void step(std::size_t index, Vec2 from);
+    void placeMarker(std::size_t index, float y);
+
+    Gruppo& set_;
+    std::vector<int> stripes_;
+};
+
+}  // namespace kit
