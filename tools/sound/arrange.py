@@ -1,7 +1,10 @@
 """Turns a player's line of a score into the notes that player plays."""
 
+import zlib
 from dataclasses import replace
 from itertools import cycle
+
+import numpy as np
 
 from instruments import DRUMS
 from score import Note
@@ -10,6 +13,15 @@ STRONG, SOFT = 100, 70
 TREMOLO_SECONDS = 0.085
 STRUM_CROTCHETS = 0.012
 LOWEST_BASS, LOWEST_ARPEGGIO, LOWEST_CHORD = 34, 50, 54
+# Players are a few milliseconds early or late, the melody less than the band.
+LOOSENESS_SECONDS = {"melody": 0.004, "thirds": 0.005}
+BAND_LOOSENESS_SECONDS = 0.007
+# How much louder a note is, by where it falls in the bar: on the bar, the half, a beat, between.
+ACCENTS = ((4, 8), (2, 4), (1, 0), (0.5, -4))
+OFF_BEAT = -8
+PHRASE_BARS, PHRASE_SWELL = 4, 7
+# Soft drum strokes that a player leaves out now and then.
+SKIPPED_SOFT_STROKES = 0.15
 
 
 def above(lowest, pitch_class):
@@ -106,6 +118,32 @@ def swung(score, note):
     return replace(note, start=start, length=bend(note.start + note.length) - start)
 
 
+def accent(score, time):
+    in_bar = time % score.bar_length
+    beats = [extra for size, extra in ACCENTS if abs(in_bar / size - round(in_bar / size)) < 1e-3]
+    return beats[0] if beats else OFF_BEAT
+
+
+def humanised(score, player, notes):
+    """Nobody plays like a machine: a stroke is pushed or dragged a little, leans on the strong
+    beats, grows towards the middle of a phrase, and a soft drum stroke is sometimes left out."""
+    rng = np.random.default_rng(zlib.crc32(f"{player.role} {player.instrument}".encode()))
+    spread = LOOSENESS_SECONDS.get(player.role, BAND_LOOSENESS_SECONDS) / score.crotchet_seconds
+    played = []
+    for note in notes:
+        soft_stroke = player.instrument in DRUMS and note.velocity == SOFT
+        if soft_stroke and rng.random() < SKIPPED_SOFT_STROKES:
+            continue
+        phrase = note.start / (PHRASE_BARS * score.bar_length) % 1
+        swell = PHRASE_SWELL * np.sin(np.pi * phrase) - PHRASE_SWELL / 2
+        # The tune's own notes already lean on the beat.
+        leaning = 0 if player.role in LOOSENESS_SECONDS else accent(score, note.start)
+        velocity = note.velocity + leaning + swell
+        start = max(0, note.start + float(np.clip(rng.normal(0, spread), -2 * spread, 2 * spread)))
+        played.append(replace(note, start=start, velocity=int(np.clip(velocity, 20, 120))))
+    return played
+
+
 def arrange(score, player):
     play = melody_notes if player.role in ("melody", "thirds") else pattern_notes
-    return [swung(score, note) for note in play(score, player)]
+    return humanised(score, player, [swung(score, note) for note in play(score, player)])
