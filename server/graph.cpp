@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "server/login.hpp"
 #include "server/secrets.hpp"
 #include "server/store.hpp"
 
@@ -10,8 +11,8 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-/// The game sends all friends' ids back in one address, which must stay below 8 kB.
-constexpr int kMaxFriends = 400;
+/// As many as a game takes; it sends all their ids back in one address.
+constexpr int kMaxFriends = 1000;
 constexpr int kMaxStars = 3;
 constexpr std::string_view kComplete = "/fennimax_kq:complete";
 
@@ -26,11 +27,6 @@ Json logIn(const Request& request, Store& store) {
     const std::string token = randomSecret();
     if (!store.logIn(player, hashOf(secret), hashOf(token))) throw Refusal("wrong secret", 401);
     return {{"access_token", token}};
-}
-
-Player caller(const Request& request, const Store& store) {
-    if (auto player = store.playerWithToken(hashOf(request.bearer))) return *player;
-    throw Refusal("bad token", 401);
 }
 
 Json profile(const Player& player, const Request& request) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -13,6 +14,8 @@ struct Options {
     int port = 0;  ///< 0 picks a free one.
     std::filesystem::path dataDir;
     Clock clock = systemClock();
+    /// How long a client may take to send its request, and again to take the reply.
+    std::chrono::milliseconds patience{5000};
 };
 
 /// The game server, answering on threads of its own from construction to destruction.
@@ -28,9 +31,9 @@ public:
     const std::string& address() const { return address_; }
 
 private:
-    class Listener;
+    struct Parts;
 
-    std::unique_ptr<Listener> listener_;
+    std::unique_ptr<Parts> parts_;
     int port_;
     std::string address_;
 };

@@ -1,30 +1,49 @@
 #include "server/service.hpp"
 
+#include <algorithm>
 #include <cstdio>
+#include <iterator>
 
 #include <fmt/core.h>
 
 #include "server/avatar.hpp"
 #include "server/graph.hpp"
+#include "server/store.hpp"
 #include "server/tournament.hpp"
 
 namespace server {
 namespace {
 
-bool stripPrefix(std::string_view& path, std::string_view prefix) {
-    if (!path.starts_with(prefix)) return false;
-    path.remove_prefix(prefix.size());
-    return true;
+Reply picture(std::string_view file, const Request&, Store& store, std::int64_t) {
+    constexpr std::string_view kExtension = ".jpg";
+    if (!file.ends_with(kExtension)) throw Refusal("not found", 404);
+    const std::string id(file.substr(0, file.size() - kExtension.size()));
+    if (!store.player(id)) throw Refusal("not found", 404);
+    return {.contentType = "image/jpeg", .body = avatarJpeg(id)};
 }
+
+/// Each answers what follows its prefix in the path.
+struct Route {
+    std::string_view prefix;
+    Reply (*answer)(std::string_view rest, const Request& request, Store& store, std::int64_t now);
+};
+
+/// The first route whose prefix the path has answers, so "/" alone would go last.
+constexpr Route kRoutes[] = {
+    {"/zentorra/", answerTournament},
+    {"/graph/", answerGraph},
+    {"/pictures/", picture},
+};
 
 }  // namespace
 
-Service::Service(const std::filesystem::path& dataDir, Clock clock)
-    : store_(dataDir), clock_(std::move(clock)) {}
-
-Reply Service::answer(const Request& request) {
+Reply Service::answer(const Request& request, Store& store) {
     try {
-        return route(request);
+        const auto route = std::ranges::find_if(
+            kRoutes, [&](const Route& route) { return request.path.starts_with(route.prefix); });
+        if (route == std::end(kRoutes)) throw Refusal("not found", 404);
+        return route->answer(std::string_view(request.path).substr(route->prefix.size()), request,
+                             store, now());
     } catch (const Refusal& refusal) {
         return {.status = refusal.status, .body = refusal.what()};
     } catch (const std::exception& error) {
@@ -34,22 +53,10 @@ Reply Service::answer(const Request& request) {
     }
 }
 
-Reply Service::route(const Request& request) {
-    std::string_view path = request.path;
-    if (stripPrefix(path, "/pictures/")) return picture(path);
-
-    const std::lock_guard lock(mutex_);
-    if (stripPrefix(path, "/zentorra/")) return answerTournament(path, request, store_, clock_());
-    if (stripPrefix(path, "/graph/")) return answerGraph(path, request, store_, clock_());
-    throw Refusal("not found", 404);
-}
-
-Reply Service::picture(std::string_view file) {
-    constexpr std::string_view kExtension = ".jpg";
-    if (!file.ends_with(kExtension)) throw Refusal("not found", 404);
-    const std::string id(file.substr(0, file.size() - kExtension.size()));
-    if (const std::lock_guard lock(mutex_); !store_.player(id)) throw Refusal("not found", 404);
-    return {.contentType = "image/jpeg", .body = avatarJpeg(id)};
+std::int64_t Service::now() {
+    // Clocks need not be safe for several threads.
+    const std::lock_guard lock(clockMutex_);
+    return clock_();
 }
 
 }  // namespace server

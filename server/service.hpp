@@ -1,29 +1,27 @@
 #pragma once
 
-#include <filesystem>
+#include <cstdint>
 #include <mutex>
 
 #include "server/clock.hpp"
 #include "server/request.hpp"
-#include "server/store.hpp"
 
 namespace server {
+
+class Store;
 
 /// Everything the server does, without the sockets.
 class Service {
 public:
-    /// Throws when the database in `dataDir` cannot be used.
-    Service(const std::filesystem::path& dataDir, Clock clock);
+    explicit Service(Clock clock) : clock_(std::move(clock)) {}
 
-    /// Answers any request, from any thread; never throws.
-    Reply answer(const Request& request);
+    /// Answers any request on the calling thread's own connection to the database; never throws.
+    Reply answer(const Request& request, Store& store);
 
 private:
-    Reply route(const Request& request);
-    Reply picture(std::string_view file);
+    std::int64_t now();
 
-    std::mutex mutex_;
-    Store store_;
+    std::mutex clockMutex_;
     Clock clock_;
 };
 

@@ -4,12 +4,15 @@
 
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <SQLiteCpp/VariadicBind.h>
+#include <nlohmann/json.hpp>
 
 #include "server/clock.hpp"
+#include "server/request.hpp"
 
 namespace server {
 namespace {
 
+/// Only another process, such as a backup, makes a connection wait this long.
 constexpr int kBusyTimeoutMs = 2000;
 
 constexpr const char* kSchema = R"(
@@ -29,12 +32,23 @@ constexpr const char* kSchema = R"(
         points INTEGER NOT NULL, second_points INTEGER, time INTEGER NOT NULL);
 )";
 
-template <class... Values>
-int write(SQLite::Database& db, const char* sql, const Values&... values) {
-    SQLite::Statement statement(db, sql);
-    SQLite::bind(statement, values...);
-    return statement.exec();
-}
+// Each id once, at its first place; then, for this week and the last, games, wins and losses.
+constexpr const char* kStandings = R"(
+    WITH asked AS (SELECT value AS id, min(key) AS place FROM json_each(?1) GROUP BY value),
+    known AS (SELECT place, players.id, name FROM asked JOIN players USING (id)),
+    results AS (
+        SELECT g1 AS id, p1 - p2 AS lead, date FROM matches
+        WHERE g1 IN (SELECT id FROM known) AND date <> 0 AND date >= ?2 AND date < ?4
+        UNION ALL
+        SELECT g2, p2 - p1, date FROM matches
+        WHERE g2 IN (SELECT id FROM known) AND date <> 0 AND date >= ?2 AND date < ?4)
+    SELECT known.id, name,
+        count(lead) FILTER (WHERE date >= ?3), count(lead) FILTER (WHERE date >= ?3 AND lead > 0),
+        count(lead) FILTER (WHERE date >= ?3 AND lead < 0),
+        count(lead) FILTER (WHERE date < ?3), count(lead) FILTER (WHERE date < ?3 AND lead > 0),
+        count(lead) FILTER (WHERE date < ?3 AND lead < 0)
+    FROM known LEFT JOIN results USING (id) GROUP BY place ORDER BY place
+)";
 
 template <class Row, class... Values>
 std::vector<Row> read(SQLite::Database& db, Row (*toRow)(const SQLite::Statement&), const char* sql,
@@ -67,10 +81,16 @@ Match toMatch(const SQLite::Statement& row) {
             .date = row.getColumn("date").getInt64()};
 }
 
-Tally toTally(const SQLite::Statement& row) {
-    return {.games = row.getColumn(0).getInt(),
-            .wins = row.getColumn(1).getInt(),
-            .losses = row.getColumn(2).getInt()};
+Tally tallyAt(const SQLite::Statement& row, int column) {
+    return {.games = row.getColumn(column).getInt(),
+            .wins = row.getColumn(column + 1).getInt(),
+            .losses = row.getColumn(column + 2).getInt()};
+}
+
+Standing toStanding(const SQLite::Statement& row) {
+    return {.player = {.id = row.getColumn(0).getString(), .name = row.getColumn(1).getString()},
+            .week = tallyAt(row, 2),
+            .lastWeek = tallyAt(row, 5)};
 }
 
 Completion toCompletion(const SQLite::Statement& row) {
@@ -79,27 +99,43 @@ Completion toCompletion(const SQLite::Statement& row) {
             .stars = row.getColumn("stars").getInt()};
 }
 
+std::unique_ptr<SQLite::Database> open(const std::filesystem::path& dataDir) {
+    std::filesystem::create_directories(dataDir);
+    auto db = std::make_unique<SQLite::Database>(
+        dataDir / "server.db", SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, kBusyTimeoutMs);
+    // Readers never wait for a writer, and a commit is on disk before it is confirmed.
+    db->exec("PRAGMA journal_mode = WAL");
+    db->exec("PRAGMA synchronous = FULL");
+    return db;
+}
+
 }  // namespace
 
-Store::Store(const std::filesystem::path& dataDir) {
-    const std::string file = (dataDir / "server.db").string();
+Store::Store(const std::filesystem::path& dataDir, std::mutex& writer) : writer_(writer) {
     try {
-        std::filesystem::create_directories(dataDir);
-        db_ = std::make_unique<SQLite::Database>(file, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE,
-                                                 kBusyTimeoutMs);
+        db_ = open(dataDir);
+        const std::lock_guard lock(writer_);
         SQLite::Transaction transaction(*db_);
         db_->exec(kSchema);
         transaction.commit();
     } catch (const std::exception& error) {
-        throw std::runtime_error("cannot use " + file + ": " + error.what());
+        throw std::runtime_error("cannot use " + (dataDir / "server.db").string() + ": " +
+                                 error.what());
     }
 }
 
 Store::~Store() = default;
 
+template <class... Values>
+int Store::write(const char* sql, const Values&... values) {
+    const std::lock_guard lock(writer_);
+    SQLite::Statement statement(*db_, sql);
+    SQLite::bind(statement, values...);
+    return statement.exec();
+}
+
 void Store::savePlayer(const Player& player) {
-    write(*db_,
-          "INSERT INTO players (id, name) VALUES (?1, ?2) ON CONFLICT (id) DO UPDATE SET name = ?2",
+    write("INSERT INTO players (id, name) VALUES (?1, ?2) ON CONFLICT (id) DO UPDATE SET name = ?2",
           player.id, player.name);
 }
 
@@ -112,17 +148,27 @@ std::vector<Player> Store::playersExcept(const std::string& id, int limit) const
                 id, limit);
 }
 
+std::vector<Standing> Store::standings(const std::vector<std::string>& ids,
+                                       std::int64_t weekStart) const {
+    std::vector<std::string> valid;
+    for (const std::string& id : ids) {
+        if (isId(id)) valid.push_back(id);
+    }
+    return read(*db_, toStanding, kStandings, nlohmann::json(valid).dump(), weekStart - kWeekLength,
+                weekStart, weekStart + kWeekLength);
+}
+
 bool Store::logIn(const Player& player, const std::string& secretHash,
                   const std::string& tokenHash) {
-    return write(*db_,
-                 "INSERT INTO players VALUES (?1, ?2, ?3, ?4) ON CONFLICT (id) DO UPDATE "
-                 "SET name = ?2, secret_hash = ?3, token_hash = ?4 "
-                 "WHERE secret_hash IS NULL OR secret_hash = ?3",
-                 player.id, player.name, secretHash, tokenHash) == 1;
+    return write(
+               "INSERT INTO players VALUES (?1, ?2, ?3, ?4) ON CONFLICT (id) DO UPDATE "
+               "SET name = ?2, secret_hash = ?3, token_hash = ?4 "
+               "WHERE secret_hash IS NULL OR secret_hash = ?3",
+               player.id, player.name, secretHash, tokenHash) == 1;
 }
 
 void Store::logOut(const std::string& id) {
-    write(*db_, "UPDATE players SET token_hash = NULL WHERE id = ?", id);
+    write("UPDATE players SET token_hash = NULL WHERE id = ?", id);
 }
 
 std::optional<Player> Store::playerWithToken(const std::string& tokenHash) const {
@@ -130,13 +176,28 @@ std::optional<Player> Store::playerWithToken(const std::string& tokenHash) const
         read(*db_, toPlayer, "SELECT id, name FROM players WHERE token_hash = ?", tokenHash));
 }
 
-void Store::addMatch(const std::string& g1, const std::string& g2, int tema) {
-    write(*db_, "INSERT INTO matches (g1, g2, tema) VALUES (?, ?, ?)", g1, g2, tema);
+void Store::addChallenge(const std::string& g1, const std::string& g2, int tema) {
+    // One statement, so that two copies of a challenge that arrive together make one match.
+    write(
+        "INSERT INTO matches (g1, g2, tema) SELECT ?1, ?2, ?3 WHERE NOT EXISTS ("
+        "  SELECT 1 FROM matches WHERE g1 = ?1 AND g2 = ?2 AND tema = ?3 AND acc = 0"
+        "  AND p1 = 0 AND p2 = 0)",
+        g1, g2, tema);
 }
 
-void Store::updateMatch(const Match& match) {
-    write(*db_, "UPDATE matches SET p1 = ?, p2 = ?, acc = ?, date = ? WHERE id = ?", match.p1,
-          match.p2, int{match.acc}, match.date, match.id);
+bool Store::changeMatch(std::int64_t id, const std::function<void(Match&)>& change) {
+    const std::lock_guard lock(writer_);
+    SQLite::Transaction transaction(*db_, SQLite::TransactionBehavior::IMMEDIATE);
+    std::optional<Match> match =
+        first(read(*db_, toMatch, "SELECT * FROM matches WHERE id = ?", id));
+    if (!match) return false;
+    change(*match);
+    SQLite::Statement update(*db_,
+                             "UPDATE matches SET p1 = ?, p2 = ?, acc = ?, date = ? WHERE id = ?");
+    SQLite::bind(update, match->p1, match->p2, int{match->acc}, match->date, id);
+    update.exec();
+    transaction.commit();
+    return true;
 }
 
 std::optional<Match> Store::match(std::int64_t id) const {
@@ -147,21 +208,11 @@ std::vector<Match> Store::matchesOf(const std::string& id) const {
     return read(*db_, toMatch, "SELECT * FROM matches WHERE g1 = ?1 OR g2 = ?1 ORDER BY id", id);
 }
 
-Tally Store::tally(const std::string& id, std::int64_t weekStart) const {
-    return read(*db_, toTally,
-                "SELECT count(*), count(*) FILTER (WHERE lead > 0), "
-                "       count(*) FILTER (WHERE lead < 0) "
-                "FROM (SELECT iif(g1 = ?1, p1 - p2, p2 - p1) AS lead FROM matches "
-                "      WHERE (g1 = ?1 OR g2 = ?1) AND date <> 0 AND date >= ?2 AND date < ?3)",
-                id, weekStart, weekStart + kWeekLength)
-        .front();
-}
-
 void Store::addCompletion(const std::string& id, const Completion& completion) {
-    write(*db_,
-          "INSERT INTO completions VALUES (?1, ?2, ?3, ?4) ON CONFLICT (player, level) DO UPDATE "
-          "SET points = max(points, ?3), stars = max(stars, ?4)",
-          id, completion.level, completion.points, completion.stars);
+    write(
+        "INSERT INTO completions VALUES (?1, ?2, ?3, ?4) ON CONFLICT (player, level) DO UPDATE "
+        "SET points = max(points, ?3), stars = max(stars, ?4)",
+        id, completion.level, completion.points, completion.stars);
 }
 
 std::vector<Completion> Store::completions(const std::string& id,
@@ -172,7 +223,7 @@ std::vector<Completion> Store::completions(const std::string& id,
 }
 
 void Store::addVictory(const std::string& id, const Victory& victory) {
-    write(*db_, "INSERT INTO victories VALUES (?, ?, ?, ?, nullif(?, -1), ?)", id, victory.action,
+    write("INSERT INTO victories VALUES (?, ?, ?, ?, nullif(?, -1), ?)", id, victory.action,
           victory.object, victory.points, victory.secondPoints.value_or(-1), victory.time);
 }
 

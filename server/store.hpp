@@ -2,7 +2,9 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
@@ -38,6 +40,13 @@ struct Tally {
     int points() const { return 3 * wins + (games - wins - losses); }
 };
 
+/// A player with his finished matches of one week and of the week before.
+struct Standing {
+    Player player;
+    Tally week;
+    Tally lastWeek;
+};
+
 /// A player's best points and best stars on one level.
 struct Completion {
     std::string level;
@@ -54,11 +63,14 @@ struct Victory {
     std::int64_t time = 0;
 };
 
-/// The server's database. Every write is one statement, committed when the call returns; a write
-/// that fails throws. Not for several threads at once.
+/// One connection to the server's database, for one thread at a time. Several of them share a
+/// database: reads run side by side, while writes take `writer` and are each one short
+/// transaction, committed to disk when the call returns; a write that fails throws and changes
+/// nothing.
 class Store {
 public:
-    explicit Store(const std::filesystem::path& dataDir);
+    /// Creates the tables when they are missing.
+    Store(const std::filesystem::path& dataDir, std::mutex& writer);
     ~Store();
 
     /// Adds the player, or renames one who is known.
@@ -66,17 +78,23 @@ public:
     std::optional<Player> player(const std::string& id) const;
     /// At most `limit` other players, longest known first.
     std::vector<Player> playersExcept(const std::string& id, int limit) const;
+    /// The known players among `ids`, each once, in the order of first mention, with the weeks
+    /// that start at `weekStart` and a week earlier.
+    std::vector<Standing> standings(const std::vector<std::string>& ids,
+                                    std::int64_t weekStart) const;
 
     /// Gives the account a new token; false when its id belongs to another secret.
     bool logIn(const Player& player, const std::string& secretHash, const std::string& tokenHash);
     void logOut(const std::string& id);
     std::optional<Player> playerWithToken(const std::string& tokenHash) const;
 
-    void addMatch(const std::string& g1, const std::string& g2, int tema);
-    void updateMatch(const Match& match);
+    /// A new challenge, unless the same one is open still: not accepted and not played.
+    void addChallenge(const std::string& g1, const std::string& g2, int tema);
+    /// Reads the match, lets `change` alter it and stores the result, all in one transaction;
+    /// `change` may throw to leave it as it was. False when there is no such match.
+    bool changeMatch(std::int64_t id, const std::function<void(Match&)>& change);
     std::optional<Match> match(std::int64_t id) const;
     std::vector<Match> matchesOf(const std::string& id) const;
-    Tally tally(const std::string& id, std::int64_t weekStart) const;
 
     void addCompletion(const std::string& id, const Completion& completion);
     /// The player's results on `level`, or on every level.
@@ -85,7 +103,11 @@ public:
     void addVictory(const std::string& id, const Victory& victory);
 
 private:
+    template <class... Values>
+    int write(const char* sql, const Values&... values);
+
     std::unique_ptr<SQLite::Database> db_;
+    std::mutex& writer_;
 };
 
 }  // namespace server

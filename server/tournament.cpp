@@ -2,13 +2,13 @@
 
 #include <algorithm>
 #include <limits>
-#include <set>
 #include <sstream>
 #include <tuple>
 
 #include <nlohmann/json.hpp>
 
 #include "server/clock.hpp"
+#include "server/login.hpp"
 #include "server/store.hpp"
 
 namespace server {
@@ -34,8 +34,15 @@ std::string knownPlayer(const Request& request, const std::string& key, const St
     return id;
 }
 
+/// The player whom the request names as `key`, who must be the one whose login it bears.
+Player sender(const Request& request, const std::string& key, const Store& store) {
+    Player me = caller(request, store);
+    if (request.id(key) != me.id) throw Refusal("not your login");
+    return me;
+}
+
 Reply registerUser(const Request& request, Store& store, std::int64_t) {
-    const Player player{.id = request.id("id"), .name = request.name("name")};
+    const Player player{.id = sender(request, "id", store).id, .name = request.name("name")};
     // This server pushes no notifications, so it checks the push fields and keeps none of them.
     if (request.has("tipo")) request.number("tipo", 1, 2);
     if (request.has("lingua")) request.number("lingua", 1, kLanguages);
@@ -43,51 +50,49 @@ Reply registerUser(const Request& request, Store& store, std::int64_t) {
     return done();
 }
 
-std::vector<Player> askedPlayers(const Request& request, const Store& store) {
-    std::vector<Player> players;
-    std::set<std::string> seen;
-    std::istringstream ids(request.text("ids"));
-    for (std::string id; std::getline(ids, id, ',');) {
-        if (!seen.insert(id).second) continue;
-        if (auto player = store.player(id)) players.push_back(std::move(*player));
-    }
-    return players;
+std::vector<std::string> askedIds(const Request& request, const Store& store) {
+    std::vector<std::string> ids;
+    std::istringstream list(request.text("ids"));
+    for (std::string id; std::getline(list, id, ',');) ids.push_back(std::move(id));
+    // The game puts its own player last.
+    if (ids.empty() || ids.back() != caller(request, store).id) throw Refusal("not your login");
+    return ids;
 }
 
-Json weekLeader(const std::vector<Player>& players, const Store& store, std::int64_t week) {
-    const Player* leader = nullptr;
-    Tally best;
-    for (const Player& player : players) {
-        const Tally tally = store.tally(player.id, week);
+Json weekLeader(const std::vector<Standing>& standings, std::int64_t week) {
+    const Standing* leader = nullptr;
+    for (const Standing& standing : standings) {
+        const Tally& tally = standing.lastWeek;
         if (tally.points() == 0) continue;
         // Each game lists the ids in an order of its own, yet all must hear of the same winner.
-        if (!leader || std::tuple(tally.points(), tally.wins, leader->id) >
-                           std::tuple(best.points(), best.wins, player.id)) {
-            leader = &player;
-            best = tally;
+        if (!leader ||
+            std::tuple(tally.points(), tally.wins, leader->player.id) >
+                std::tuple(leader->lastWeek.points(), leader->lastWeek.wins, standing.player.id)) {
+            leader = &standing;
         }
     }
     Json last = Json::array();
     if (leader) {
-        last.push_back(
-            {{"id", leader->id}, {"name", leader->name}, {"punti", best.points()}, {"sett", week}});
+        last.push_back({{"id", leader->player.id},
+                        {"name", leader->player.name},
+                        {"punti", leader->lastWeek.points()},
+                        {"sett", week}});
     }
     return last;
 }
 
 Reply getFriends(const Request& request, Store& store, std::int64_t now) {
-    const std::vector<Player> players = askedPlayers(request, store);
     const std::int64_t week = weekStart(now);
+    const std::vector<Standing> standings = store.standings(askedIds(request, store), week);
     Json data = Json::array();
-    for (const Player& player : players) {
-        const Tally tally = store.tally(player.id, week);
-        data.push_back({{"id", player.id},
-                        {"name", player.name},
-                        {"g", tally.games},
-                        {"v", tally.wins},
-                        {"p", tally.losses}});
+    for (const Standing& standing : standings) {
+        data.push_back({{"id", standing.player.id},
+                        {"name", standing.player.name},
+                        {"g", standing.week.games},
+                        {"v", standing.week.wins},
+                        {"p", standing.week.losses}});
     }
-    return json({{"data", data}, {"last", weekLeader(players, store, week - kWeekLength)}});
+    return json({{"data", data}, {"last", weekLeader(standings, week - kWeekLength)}});
 }
 
 Reply getTime(const Request&, Store&, std::int64_t now) {
@@ -96,7 +101,7 @@ Reply getTime(const Request&, Store&, std::int64_t now) {
 
 Reply getMatches(const Request& request, Store& store, std::int64_t) {
     Json data = Json::array();
-    for (const Match& match : store.matchesOf(knownPlayer(request, "id", store))) {
+    for (const Match& match : store.matchesOf(sender(request, "id", store).id)) {
         data.push_back({{"id", match.id},
                         {"g1", match.g1},
                         {"g2", match.g2},
@@ -110,11 +115,12 @@ Reply getMatches(const Request& request, Store& store, std::int64_t) {
 }
 
 Reply challenge(const Request& request, Store& store, std::int64_t) {
-    const std::string challenger = knownPlayer(request, "id", store);
+    const std::string challenger = sender(request, "id", store).id;
     const std::string challenged = knownPlayer(request, "id2", store);
     const auto tema = static_cast<int>(request.number("tema", 1, kThemes));
     if (challenger == challenged) throw Refusal("a player cannot challenge himself");
-    store.addMatch(challenger, challenged, tema);
+    // A copy of an open challenge is the game asking again after losing the answer.
+    store.addChallenge(challenger, challenged, tema);
     return done();
 }
 
@@ -128,14 +134,17 @@ Reply syncMatch(const Request& request, Store& store, std::int64_t now) {
     const bool challenged = request.number("post", 1, 2) == 2;
     const bool accepts = request.number("acc", 0, 1) == 1;
     request.number("date", 0, kLargest);  // Devices' clocks differ, so ours dates the match.
-    std::optional<Match> match = store.match(request.number("partita", 1, kLargest));
-    if (!match) throw Refusal("unknown match");
+    const std::int64_t id = request.number("partita", 1, kLargest);
+    const Player me = caller(request, store);
 
-    std::int64_t& result = challenged ? match->p2 : match->p1;
-    if (result == 0) result = punti;
-    if (challenged && (accepts || punti > 0)) match->acc = true;
-    if (match->date == 0 && match->p1 > 0 && match->p2 > 0) match->date = finishDate(now);
-    store.updateMatch(*match);
+    const bool known = store.changeMatch(id, [&](Match& match) {
+        if ((challenged ? match.g2 : match.g1) != me.id) throw Refusal("not your side");
+        std::int64_t& result = challenged ? match.p2 : match.p1;
+        if (result == 0) result = punti;
+        if (challenged && (accepts || punti > 0)) match.acc = true;
+        if (match.date == 0 && match.p1 > 0 && match.p2 > 0) match.date = finishDate(now);
+    });
+    if (!known) throw Refusal("unknown match");
     return done();
 }
 

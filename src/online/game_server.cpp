@@ -73,8 +73,11 @@ void GameServer::post(std::string_view endpoint, const engine::Parameters& query
     std::string url =
         fmt::format("{}/zentorra/{}", runtime_.socialNetwork().serverAddress(), endpoint);
     for (const auto& [key, value] : query) engine::addToQuery(url, key, value);
+    std::vector<std::string> headers;
+    if (!token_.empty()) headers.push_back("Authorization: Bearer " + token_);
     runtime_.http().request(
-        lifetime_, {.method = engine::HttpMethod::Post, .url = std::move(url)},
+        lifetime_,
+        {.method = engine::HttpMethod::Post, .url = std::move(url), .headers = std::move(headers)},
         [onAnswer = std::move(onAnswer)](const auto& reply) { onAnswer(toAnswer(reply)); });
 }
 

@@ -41,6 +41,10 @@ public:
 
     explicit GameServer(engine::Runtime& runtime) : runtime_(runtime) {}
 
+    /// The social login's token, which every request bears from now on so that the server knows
+    /// who sends it; empty after a logout.
+    void setLogin(std::string token) { token_ = std::move(token); }
+
     void registerUser(const std::string& id, const std::string& name,
                       const std::optional<PushRegistration>& push, data::Language language,
                       OnAnswer onAnswer);
@@ -55,6 +59,7 @@ private:
     void post(std::string_view endpoint, const engine::Parameters& query, OnAnswer onAnswer);
 
     engine::Runtime& runtime_;
+    std::string token_;
     engine::Lifetime lifetime_;
 };
 

@@ -34,6 +34,7 @@ void Online::sessionChanged(const engine::SessionEvent& event) {
     switch (event.kind) {
         case LoggedIn:
             my_token = event.token;
+            server_.setLogin(event.token);
             requestProfiles(kMePath);
             break;
         case Failed:
@@ -47,6 +48,7 @@ void Online::sessionChanged(const engine::SessionEvent& event) {
             if (!db_.storeLogout()) std::fputs("The logout could not be saved\n", stderr);
             facebook.my_login = false;
             my_token.clear();
+            server_.setLogin({});
             if (my_log_out) my_log_out();
             break;
     }

@@ -35,6 +35,19 @@ TEST_F(Matches, AChallengeIsConfirmedOrRaisesItsAlert) {
     EXPECT_FALSE(native.activityShown());
 }
 
+TEST_F(Matches, EveryRequestBearsTheLoginUntilTheLogout) {
+    online.sendChallenge(*scene, "2", 15, [] {});
+    pollMatches();
+    for (const char* request : {"sfida", "get_partite"}) {
+        EXPECT_THAT(headersOf(request),
+                    ElementsAre("Authorization: Bearer " + std::string(64, 'a')));
+    }
+    online.logout();
+    wait(20ms);
+    online.fetchTime(*scene, [](std::int64_t) {});
+    EXPECT_THAT(headersOf("get_time"), IsEmpty());
+}
+
 TEST_F(Matches, ThePollLastsAsLongAsItsListButALateReplyStillCounts) {
     pollMatches();
     EXPECT_EQ(

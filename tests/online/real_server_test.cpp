@@ -1,5 +1,7 @@
 #include <atomic>
 
+#include <SQLiteCpp/Database.h>
+
 #include "engine/files.hpp"
 #include "online/standings.hpp"
 #include "platform/services/curl_http.hpp"
@@ -12,6 +14,7 @@ namespace {
 
 using data::Side;
 using testing::HasSubstr;
+using testing::Not;
 
 /// A game on real sockets that can be restarted on its data folder.
 struct Player {
@@ -110,6 +113,38 @@ TEST_F(TwoPlayers, SeeTheSameMatchAndTheWinnerCollectsOnceAWeekLater) {
     EXPECT_EQ(ann->look(), "");
     bob.visitHub();
     EXPECT_EQ(bob->db.collectWeeklyPrize(), data::WriteResult::Refused);
+}
+
+TEST_F(TwoPlayers, AGameThatActsForAnotherPlayerIsRefusedAndChangesNothing) {
+    Player eve;
+    eve.join(running->address(), "Eve");
+    eve.visitHub();
+    const std::string eveId = eve.id();
+    eve.game.reset();
+    {
+        // Eve's game believes that she is Ann, and that she is the other side of Ann's match.
+        SQLite::Database db(eve.folder.path() / data::kDatabaseFile, SQLite::OPEN_READWRITE);
+        db.exec("UPDATE mio_profilo SET id_face = '" + ann.id() + "'");
+        db.exec("INSERT INTO partite VALUES (1, '" + ann.id() + "', '" + eveId +
+                "', 0, 9999999, 1, 15, 0, 0)");
+    }
+    eve.start(running->address());
+    eve.http.finishAll();
+    eve->online.sendChallenge(*eve->scene, bob.id(), 15, [] {});
+    eve.http.finishAll();
+    EXPECT_THAT(eve->look(), HasSubstr("Error: Can't access the server;"));
+    EXPECT_THAT(eve.visitHub(), Not(HasSubstr("synced")));
+    EXPECT_FALSE(eve->db.get_partita(1)->caricato);
+
+    bob.play(Side::Second, 40);
+    ann.play(Side::First, 75);
+    for (Player* player : {&ann, &bob}) {
+        player->visitHub();
+        EXPECT_EQ(player->game->db.get_partite(),
+                  (std::vector<data::Partita>{
+                      {1, ann.id(), bob.id(), 76, 41, true, 15, kThisWeek + 1000, true}}));
+    }
+    EXPECT_EQ(bob->db.get_user(ann.id()).value().name, "Ann de Lée");
 }
 
 TEST_F(TwoPlayers, AResultPlayedWhileTheServerIsDownArrivesAfterBothRestart) {

@@ -27,8 +27,12 @@ public:
     /// "METHOD URL" of each open request.
     std::vector<std::string> open() const {
         std::vector<std::string> lines;
-        for (const auto& request : open_) lines.push_back(request.first);
+        for (const auto& request : open_) lines.push_back(request.line);
         return lines;
+    }
+    /// The headers of the oldest open request that has `part` in its line.
+    std::vector<std::string> headersOf(const std::string& part) const {
+        return find(part)->headers;
     }
     void dropAll() { open_.clear(); }
 
@@ -36,26 +40,37 @@ private:
     void startRequest(engine::HttpRequest request, OnReply onReply) override {
         EXPECT_EQ(request.body, "");
         const char* method = request.method == engine::HttpMethod::Post ? "POST " : "GET ";
-        open_.emplace_back(method + request.url, std::move(onReply));
+        open_.push_back({method + request.url, std::move(request.headers), std::move(onReply)});
     }
 
     void startDownload(std::string url, std::filesystem::path file, OnDownloaded done) override {
-        open_.emplace_back("DOWNLOAD " + url, [=](const auto& reply) {
-            done(reply && engine::replaceFile(file, reply->body));
-        });
+        open_.push_back({"DOWNLOAD " + url, {}, [=](const auto& reply) {
+                             done(reply && engine::replaceFile(file, reply->body));
+                         }});
+    }
+
+    struct Open {
+        std::string line;
+        std::vector<std::string> headers;
+        OnReply onReply;
+    };
+
+    std::vector<Open>::const_iterator find(const std::string& part) const {
+        const auto found = std::ranges::find_if(
+            open_, [&](const Open& request) { return request.line.find(part) != part.npos; });
+        if (found == open_.end()) throw std::runtime_error("nobody asked for " + part);
+        return found;
     }
 
     std::string end(const std::string& part, const std::optional<engine::HttpReply>& reply) {
-        const auto found = std::ranges::find_if(
-            open_, [&](const auto& request) { return request.first.find(part) != part.npos; });
-        if (found == open_.end()) throw std::runtime_error("nobody asked for " + part);
-        const auto [line, onReply] = std::move(*found);
+        const auto found = find(part);
+        const Open request = *found;
         open_.erase(found);
-        onReply(reply);
-        return line;
+        request.onReply(reply);
+        return request.line;
     }
 
-    std::vector<std::pair<std::string, OnReply>> open_;
+    std::vector<Open> open_;
 };
 
 inline std::string profile(const std::string& id, const std::string& name = "Someone",

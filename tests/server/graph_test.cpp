@@ -46,21 +46,22 @@ TEST_F(Graph, AnAccountBelongsToItsSecretOfWhichOnlyAHashIsKept) {
 }
 
 TEST_F(Graph, EveryRequestChecksItsToken) {
-    call("register_user.php?id=7&name=NeverLoggedIn");
+    const std::string bobsLevels =
+        get("me", bob)["id"].get<std::string>() + "/fennimax_kq:complete";
     EXPECT_EQ(send("POST", "/graph/logout", ann).status, 200);
-    const std::string before = databaseBytes();
+    const std::string before = rows();
     for (const std::string& token : {std::string(), ann, annSecret, hashOf(bob)}) {
-        for (const std::string path : {"me", "me/friends", "7/fennimax_kq:complete"}) {
+        for (const std::string& path : {std::string("me"), std::string("me/friends"), bobsLevels}) {
             EXPECT_EQ(send("GET", "/graph/" + path + "?level=1", token).status, 401) << path;
         }
         const std::string complete = "/graph/me/fennimax_kq:complete?points=1&stars=1&level=1";
         EXPECT_EQ(send("POST", complete, token).status, 401);
     }
-    EXPECT_TRUE(databaseBytes() == before);
+    EXPECT_EQ(rows(), before);
 }
 
 TEST_F(Graph, FriendsAreEveryoneElseEachWithAPictureOfHisOwn) {
-    call("register_user.php?id=7&name=Cy");
+    join("Cy");
     const json friends = get("me/friends", ann)["data"];
     ASSERT_EQ(friends.size(), 2u);
     EXPECT_EQ(friends[0], get("me", bob));
