@@ -1,5 +1,6 @@
 #include "startup/scene_table.hpp"
 
+#include "scenes/earlier/social/prova_facebook2.hpp"
 #include "scenes/level/brasilia.hpp"
 #include "scenes/map/mappa.hpp"
 #include "scenes/match/level_sfida.hpp"
@@ -31,6 +32,9 @@ void defineScenes(game::Game& game) {
     define<scenes::Brasilia>(game, "brasilia");
     define<scenes::ProvaFacebook3>(game, "prova_facebook3");
     define<scenes::LevelSfida>(game, "level_sfida");
+
+    // Entered by name only.
+    define<scenes::ProvaFacebook2>(game, "prova_facebook2");
 }
 
 }  // namespace startup

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <cmath>
 #include <optional>
 #include <ostream>
 
@@ -72,6 +74,18 @@ protected:
 private:
     std::optional<playtest::Session> session_;
 };
+
+/// The texts whose centres lie in a part of the screen, in reading order, each followed by ";".
+inline std::string readArea(const playtest::Look& look, const engine::Box& area) {
+    auto seen = look.texts;
+    std::erase_if(seen, [&](const auto& text) { return !area.contains(text.box.centre()); });
+    std::ranges::sort(seen, {}, [](const auto& text) {
+        return std::pair{std::lround(text.box.centre().y / 4), text.box.left};
+    });
+    std::string line;
+    for (const auto& text : seen) line += text.name + ";";
+    return line;
+}
 
 // Matchers of a playtest::Look. A name may itself be a matcher: `ShowsText(HasSubstr("Points"))`.
 

@@ -1,7 +1,7 @@
 #include "kit/social/games_list.hpp"
 
 #include "engine/runtime.hpp"
-#include "kit/reward_popup.hpp"
+#include "kit/social/weekly_prize.hpp"
 #include "online/standings.hpp"
 
 namespace kit {
@@ -127,17 +127,7 @@ void GamesList::play(const data::Partita& match, data::Side side) {
 }
 
 void GamesList::collectPrize(int points) {
-    // Stored first, so that the popup never announces what was not paid.
-    const data::WriteResult result = scene_.game.db.collectWeeklyPrize();
-    if (result != data::WriteResult::Done) {
-        if (result == data::WriteResult::Failed) scene_.game.alertNotSaved();
-        scene_.levelT = Layer::Screen;
-        return;
-    }
-    if (winner_) winner_->removeButton();
-    scene_.game.online.postTournamentWin(points);
-    scene_.openPopup(
-        [this]() -> PopUp& { return creaSoldiPopup(scene_, data::kWeeklyPrize, texts_); });
+    if (collectWeeklyPrize(scene_, points, texts_) && winner_) winner_->removeButton();
 }
 
 GamesList& creaPartite(Slider& slider, Scene& scene, float minimumHeight,

@@ -1,5 +1,6 @@
 #include "platform/social/server_network.hpp"
 
+#include <algorithm>
 #include <cstdio>
 
 #include <fmt/core.h>
@@ -113,6 +114,15 @@ void ServerNetwork::logout() {
 }
 
 void ServerNetwork::request(engine::GraphRequest request) {
+    // Without a session there is nobody to ask, and a real network turns the request down.
+    const bool ownToken = std::ranges::any_of(request.parameters, [](const auto& parameter) {
+        return parameter.first == "access_token";
+    });
+    if (token_.empty() && !ownToken) {
+        return answers_.post(lifetime_.guard([this, request] {
+            report(engine::GraphReply{request, std::nullopt});
+        }));
+    }
     send(request, token_, [this, request](std::optional<std::string> body) {
         report(engine::GraphReply{request, std::move(body)});
     });

@@ -1,106 +1,20 @@
 #include "scenes/social/prova_facebook3.hpp"
 
-#include "engine/runtime.hpp"
-#include "online/standings.hpp"
 #include "scenes/social/hub_card.hpp"
 
 namespace scenes {
 
 using namespace kit;
 
-namespace {
-
-constexpr float kMenuWidth = 235;
-constexpr float kMargin = 10;
-
-}  // namespace
-
 ProvaFacebook3::ProvaFacebook3(Group& view, game::Game& game)
-    : Scene(view, game),
-      curtain_(add<Curtain>(*this)),
-      back_(add<BackButton>(BackButton::Entry::InPlace)),
-      cont_(creaPodio(*this)),
-      classifica_(add<RankingStrip>(*this)),
-      tempo_(creaCountDown(*this, _W - 310, 60)),
-      menu_(creaMenu(*this, {kMenuWidth, _H - 110}, [this] { cambiaScena("level_sfida"); })) {
-    game::fullScreenImage(*this, "background.png").toBack();
-    game.playThemeSong();
-    game.online.updateAppBadge();
-
-    layOut();
-    queueHubCard(*this, menu_.box());
-    slideIn();
-
-    const auto goBack = [this] { cambiaScena("level_select"); };
-    pressable(back_, Layer::Screen, goBack, {.clicks = false});
-    onBackKey(goBack);
-
-    game::Loading& loading = game.loading;
-    every(1000ms, [this, &loading] { tempo_.aggiornaTempo(loading.tempoRim); });
-    game.online.startUploadLoop();
-    game.online.fetchTime(loading, [&loading](std::int64_t now) { loading.tempoRim = now; });
-}
-
-void ProvaFacebook3::layOut() {
-    menu_.setTopLeft(_W - kMenuWidth - kMargin, kMargin);
-    shrinkToWidth(cont_, menu_.box().left - kMargin - 2);
-    cont_.setPosition(kMargin, -_H / 2);
-    classifica_.setPosition(_W / 2, _H + RankingStrip::kHeight / 2);
-    at(tempo_, 0, -40).setLeft(back_.box().right + 5);
-}
-
-void ProvaFacebook3::slideIn() {
-    curtain_.raise(-_H / 2);
-    const float stripTop = _H - kMargin - RankingStrip::kHeight;
-    tween(cont_)
-        .to({.y = stripTop - 10}, 300ms, outQuad)
-        .to({.y = stripTop}, 50ms, inExpo)
-        .then([this] { creaClassifica(); });
-
-    const float menuX = menu_.x();
-    menu_.setLeft(_W);
-    tween(menu_).to({.x = menuX - 10}, 300ms, inExpo).to({.x = menuX}, 50ms, outQuad);
-    tween(classifica_).to({.y = _H - 60}, 300ms, inExpo).to({.y = _H - 50}, 50ms, outQuad);
-    tween(tempo_).to({.y = 30}, 300ms, inExpo).to({.y = 20}, 50ms, outQuad);
-}
-
-void ProvaFacebook3::cambiaScena(const std::string& target) {
-    // The player may leave while the hub is still coming in.
-    for (const Node* part : std::array<Node*, 4>{&cont_, &menu_, &classifica_, &tempo_}) {
-        runtime().tweens().cancel(*part);
-    }
-    back_.leave();
-    tween(cont_)
-        .to({.x = cont_.x() + 10}, 50ms, outQuad)
-        .to({.x = -cont_.scaledWidth() - 50}, 300ms, inExpo);
-    tween(menu_)
-        .to({.x = _W - kMenuWidth / 2 - 20}, 50ms, inExpo)
-        .to({.x = _W + kMenuWidth / 2 + 10}, 300ms, outQuad);
-    tween(classifica_).to({.y = _H - 60}, 50ms, inExpo).to({.y = _H + 40}, 300ms, outQuad);
-    tween(tempo_).to({.y = 30}, 50ms, inExpo).to({.y = -50}, 300ms, outQuad);
-    curtain_.leave({.scene = target, .lastly = [this] { game.loading.l2.setAlpha(1); }});
-}
-
-void ProvaFacebook3::creaClassifica() {
-    if (game.db.get_users().empty()) {
-        runtime().native().setActivityIndicator(true);
-        game.online.syncFriends(*this, [this] { creaClassifica(); });
-    } else {
-        showRanking(200ms);
-    }
+    : TournamentHub(view, game, 10s),
+      menu_(creaMenu(*this, {235, _H - 110}, [this] { cambiaScena("level_sfida"); })) {
+    openHub(menu_, [this](const Box& menu) { queueHubCard(*this, menu); });
 }
 
 void ProvaFacebook3::aggiornaClassifica() {
     menu_.friends().aggiornaDati();
-    showRanking(10s);
-}
-
-void ProvaFacebook3::showRanking(Millis untilNextSync) {
-    last_data = online::rankPlayers(weekPlayers(game), std::move(last_data));
-    cont_.show(last_data, ownId(game));
-    classifica_.show(last_data);
-    after(untilNextSync,
-          [this] { game.online.syncFriends(*this, [this] { aggiornaClassifica(); }); });
+    TournamentHub::aggiornaClassifica();
 }
 
 }  // namespace scenes

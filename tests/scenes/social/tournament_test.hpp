@@ -83,16 +83,7 @@ public:
     }
 
     /// The texts whose centres lie in a part of the screen, in reading order.
-    std::string read(const engine::Box& area) {
-        auto seen = session().glance().texts;
-        std::erase_if(seen, [&](const auto& text) { return !area.contains(text.box.centre()); });
-        std::ranges::sort(seen, {}, [](const auto& text) {
-            return std::pair{std::lround(text.box.centre().y / 4), text.box.left};
-        });
-        std::string line;
-        for (const auto& text : seen) line += text.name + ";";
-        return line;
-    }
+    std::string read(const engine::Box& area) { return readArea(session().glance(), area); }
     std::string tabs() { return read({kW - 245, 10, kW, 53}); }
     std::string list() { return read({kW - 245, 53, kW, 215}); }
     std::string podium() { return read({0, 55, kW - 245, 230}); }

@@ -45,6 +45,9 @@ SQUARE_BUTTONS = {
     "classifica_game": (BLUE, glyphs.RANKING),
     "obiettivi_game": (ORANGE, glyphs.MEDAL),
     "regalo": (RED, glyphs.GIFT),
+    "amici": (GREEN, glyphs.PEOPLE),
+    "partite": (ORANGE, glyphs.RANKING),
+    "not": (RED, glyphs.BUBBLE),
     "vuoto": (BLUE, None),
 }
 

@@ -1,11 +1,8 @@
-#include "scenes/social/ranking_strip.hpp"
+#include "kit/social/ranking_strip.hpp"
 
 #include "kit/social/profile_popup.hpp"
 
-namespace scenes {
-
-using namespace kit;
-
+namespace kit {
 namespace {
 
 constexpr float kSlotWidth = PodiumCard::kSize.width + 10;
@@ -58,4 +55,4 @@ PodiumCard& RankingStrip::addCard(const data::User& user, int position, int slot
     return card;
 }
 
-}  // namespace scenes
+}  // namespace kit

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "kit/back_button.hpp"
+#include "kit/curtain.hpp"
+#include "kit/social/podium.hpp"
+#include "kit/social/ranking_strip.hpp"
+#include "kit/social/week_countdown.hpp"
+
+namespace kit {
+
+/// What the tournament's hubs share: the countdown on the server's clock, the podium over the
+/// ranking strip, the upload loop of the run, and the way in and out. A hub adds its menu.
+class TournamentHub : public Scene {
+protected:
+    /// The ranking is synced again `refresh` after each time it is shown.
+    TournamentHub(Group& view, game::Game& game, Millis refresh);
+
+    /// Once the menu is built: lays the hub out, lets `queueCard` add a tutorial card for the
+    /// menu at rest, and brings everything in.
+    void openHub(Node& menu, const std::function<void(const Box& menu)>& queueCard);
+    void cambiaScena(const std::string& target);
+
+    /// After each sync of the friends.
+    virtual void aggiornaClassifica() { showRanking(refresh_); }
+    void showRanking(Millis untilNextSync);
+
+private:
+    void layOut();
+    void slideIn();
+    void creaClassifica();
+
+    Millis refresh_;
+    Curtain& curtain_;
+    BackButton& back_;
+    Podium& cont_;
+    RankingStrip& classifica_;
+    WeekCountdown& tempo_;
+    Node* menu_ = nullptr;
+    /// The ranking shown, best first.
+    std::vector<data::User> last_data;
+    bool askedAlready_ = false;
+};
+
+}  // namespace kit

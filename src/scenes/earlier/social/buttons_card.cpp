@@ -1,0 +1,68 @@
+#include "scenes/earlier/social/buttons_card.hpp"
+
+#include "kit/tutorial.hpp"
+
+namespace scenes {
+
+using namespace kit;
+using Button = ButtonMenu::Button;
+
+namespace {
+
+constexpr int kCard = 14;
+constexpr float kTextSize = 18;
+
+/// Copies a button of the menu where it will rest, and returns its box.
+Box copyButton(TutorialOverlay& card, const Box& menu, Button which, const char* file) {
+    const Vec2 centre = Vec2{menu.left, menu.top} + ButtonMenu::buttonCentre(which, menu.height());
+    Image& copy = createImage(card.copies, file, ButtonMenu::kButton, ButtonMenu::kButton);
+    copy.setPosition(centre.x, centre.y);
+    return copy.box();
+}
+
+/// A text that ends where an arrow starts, centred on the height `y`.
+void labelArrow(TutorialOverlay& card, const std::string& string, const Box& arrow, float y) {
+    Text& text = card.write(string, kTextSize, arrow.left - 10);
+    text.setRight(arrow.left);
+    text.setY(text.y() + y - text.box().centre().y);
+}
+
+}  // namespace
+
+void queueButtonsCard(Scene& scene, const Box& menu) {
+    const data::Database& db = scene.game.db;
+    if (db.tutorialDone(kCard)) return;
+    const data::TestiSpiegazioni texts = db.get_testi_spiegazioni(scene.language);
+    TutorialOverlay& card = scene.creaNewSpiegazione(kCard);
+
+    const Box invite = copyButton(card, menu, Button::Invita, "tasto_facebook.png");
+    const Box challenge = copyButton(card, menu, Button::Sfida, "tasto_amici.png");
+    const Box games = copyButton(card, menu, Button::Partite, "tasto_partite.png");
+    const Box requests = copyButton(card, menu, Button::Richieste, "tasto_not.png");
+
+    Image& toRequests = createImage(card.sp, "freccia_sp_corta.png", 40, 11);
+    toRequests.setPosition(requests.left - 20, requests.centre().y);
+    labelArrow(card, texts.richieste, toRequests.box(), toRequests.box().centre().y);
+
+    Image& toGames = createImage(card.sp, "freccia_sp_90.png", 40, 41);
+    toGames.setXScale(-1);
+    toGames.setPosition(games.centre().x - 20, games.top - 20.5F);
+    labelArrow(card, texts.partite, toGames.box(), toGames.box().top);
+
+    Image& toInvite = createImage(card.sp, "freccia_sp_90.png", 40, 41);
+    toInvite.setRotation(180);
+    toInvite.setPosition(invite.centre().x - 20, invite.bottom + 20.5F);
+    labelArrow(card, texts.invita, toInvite.box(), toInvite.box().bottom);
+
+    Image& toChallenge = createImage(card.sp, "freccia_sp.png", 70, 10);
+    toChallenge.setRotation(90);
+    toChallenge.setPosition(challenge.centre().x, challenge.top - 35);
+    Text& challengeText = card.write(texts.amici_gioca, kTextSize, scene._W - 80);
+    challengeText.setRight(scene._W);
+    challengeText.setBottom(toChallenge.box().top);
+
+    card.addTapHint(TutorialOverlay::Edge::Top);
+    scene.after(350ms, [&scene] { scene.controlloSpiegazioni(); });
+}
+
+}  // namespace scenes

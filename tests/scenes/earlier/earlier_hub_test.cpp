@@ -1,0 +1,142 @@
+#include "scenes/earlier/social/prova_facebook2.hpp"
+#include "tests/scenes/earlier/earlier_test.hpp"
+
+namespace scenes {
+namespace {
+
+constexpr const char* kHub = "prova_facebook2";
+const engine::Box kButtons{kW - 245, kH - 170, kW, kH - 90};
+const engine::Box kCountdown{60, 25, 320, 50};
+
+class EarlierHub : public EarlierTest {
+protected:
+    void enterHub() {
+        session().enter(kHub);
+        session().wait(1500ms);
+    }
+};
+
+TEST_F(EarlierHub, BadgesCountRequestsAndMatchesToPlay) {
+    seedPlayers({"1:0", "2:0", "3:0"});
+    skipTutorial(14);
+    // A request to the player, an accepted match he has to play, one he has played.
+    sql("INSERT INTO partite VALUES (1, '2', '1', 0, 0, 0, 3, 0, 1)");
+    sql("INSERT INTO partite VALUES (2, '1', '3', 0, 0, 1, 3, 0, 1)");
+    sql("INSERT INTO partite VALUES (3, '1', '2', 5, 0, 1, 3, 0, 1)");
+    enterHub();
+    EXPECT_EQ(read(kButtons), "1;1;");
+    EXPECT_THAT(calls("setBadgeNumber"), Contains("2;"));
+
+    sql("DELETE FROM partite");
+    enterHub();
+    EXPECT_EQ(read(kButtons), "");
+    EXPECT_THAT(calls("setBadgeNumber"), Contains("0;"));
+}
+
+TEST_F(EarlierHub, CountsDownToTheEndOfTheWeekFromZero) {
+    options.time = data::kWeekEpoch + 2000 * data::kWeekSeconds - 20;
+    skipTutorial(14);
+    session().enter(kHub);
+    session().wait(500ms);
+    EXPECT_EQ(read(kCountdown), "0;0;0;0;");
+    ASSERT_TRUE(session().waitUntil([&] { return read(kCountdown) == "0;0;0;1;"; }, 21s));
+    session().wait(1s);
+    EXPECT_EQ(read(kCountdown), "7;0;0;0;");
+    session().wait(1s);
+    EXPECT_EQ(read(kCountdown), "6;23;59;59;");
+}
+
+TEST_F(EarlierHub, RunsOneUploadLoopWhicheverHubComesFirst) {
+    for (const auto& [first, second] :
+         {std::pair{kHub, "prova_facebook3"}, {"prova_facebook3", kHub}}) {
+        SCOPED_TRACE(first);
+        fake.on("/zentorra/sincronizza_partita.php", "0");
+        seedPlayers({"1:0", "2:0"});
+        sql("INSERT INTO partite VALUES (7, '1', '2', 4, 0, 1, 3, 0, 0)");
+        const int before = fake.count("sincronizza_partita");
+        session().enter(first);
+        session().wait(1s);
+        EXPECT_EQ(fake.count("sincronizza_partita"), before + 1);
+        session().enter(second);
+        session().wait(2s);
+        session().enter(first);
+        session().wait(2s);
+        EXPECT_EQ(fake.count("sincronizza_partita"), before + 1);
+        session().wait(6500ms);
+        EXPECT_EQ(fake.count("sincronizza_partita"), before + 2);
+        EXPECT_THAT(fake.asked("sincronizza_partita").back(),
+                    AllOf(HasSubstr("partita=7"), HasSubstr("punti=4"), HasSubstr("post=1")));
+        quit();
+        sql("DELETE FROM partite");
+        sql("DELETE FROM amici");
+        sql("DELETE FROM mio_profilo");
+    }
+}
+
+TEST_F(EarlierHub, ShowsLastWeeksWinnerAndPaysHisPrizeOnce) {
+    seedPlayers({"1:2", "2:1"});
+    skipTutorial(14);
+    sql("INSERT INTO last_win VALUES (1, '2', 'N2', 6, 1.0, 0)");
+    enterHub();
+    EXPECT_FALSE(look().image("tasto_regalo.png"));
+    EXPECT_THAT(read({kW - 245, 10, kW, 90}), HasSubstr("#1;"));
+
+    sql("INSERT INTO last_win VALUES (2, '1', 'Ann', 9, 2.0, 0)");
+    enterHub();
+    const int balance = game().db.balance();
+    session().tapImage("tasto_regalo.png");
+    session().wait(1s);
+    EXPECT_EQ(game().db.balance(), balance + data::kWeeklyPrize);
+    EXPECT_THAT(look(), AtLayer(Layer::Popup));
+    EXPECT_THAT(read({kW - 245, 10, kW, 90}), HasSubstr("9 pt;"));
+
+    enterHub();
+    EXPECT_FALSE(look().image("tasto_regalo.png"));
+}
+
+TEST_F(EarlierHub, SpacesTheSyncsThatLeaveNobodyStored) {
+    fake.on("/graph/me/friends", R"({"data":[]})");
+    fake.on("/zentorra/fennimax_get_friends.php", R"({"data":[],"last":[]})");
+    logIn();
+    skipTutorial(14);
+    session().enter(kHub);
+    session().wait(25s);
+    EXPECT_EQ(fake.count("/graph/me/friends"), 3);
+    EXPECT_EQ(read({0, kH - 90, kW, kH}), "No Data at the moment;");
+}
+
+TEST_F(EarlierHub, RefreshesTheRankingAfter200msAndThenEvery30s) {
+    fake.on("/graph/me/friends", R"({"data":[)" + profile("2", "Bob") + "]}");
+    fake.on("/zentorra/fennimax_get_friends.php",
+            R"({"data":[{"id":"2","name":"Bob","g":1,"v":1,"p":0},)"
+            R"({"id":"1","name":"Ann","g":0,"v":0,"p":0}],"last":[]})");
+    logIn();
+    skipTutorial(14);
+    session().enter(kHub);
+    session().wait(1s);
+    const int first = fake.count("/graph/me/friends");
+    session().wait(29s);
+    EXPECT_EQ(fake.count("/graph/me/friends"), first);
+    session().wait(2s);
+    EXPECT_EQ(fake.count("/graph/me/friends"), first + 1);
+    EXPECT_THAT(read({0, kH - 90, kW, kH}), HasSubstr("3 pt;"));
+}
+
+TEST_F(EarlierHub, WithTheTutorialPendingOnlyTheCardTakesTaps) {
+    seedPlayers({"1:0"});
+    session().enter(kHub);
+    session().wait(1500ms);
+    EXPECT_THAT(look(), AtLayer(Layer::Tutorial));
+    session().key(engine::Key::Back);
+    session().wait(1s);
+    EXPECT_THAT(look(), AllOf(InScene(kHub), AtLayer(Layer::Tutorial)));
+    session().tap({300, 200});
+    session().wait(1s);
+    EXPECT_THAT(look(), AtLayer(Layer::Screen));
+    EXPECT_TRUE(game().db.tutorialDone(14));
+    session().tapImage("tasto_back.png");
+    EXPECT_TRUE(soon(InScene("level_select")));
+}
+
+}  // namespace
+}  // namespace scenes
