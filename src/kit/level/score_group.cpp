@@ -59,20 +59,37 @@ ScoreGroup& creaGruppoPunti(Group& parent, int points, int goals, int record) {
         .addLine(Figure::Record, "Record", record);
 }
 
-Gruppo& creaGruppoTotalGoals(Group& parent, int current, int total) {
-    constexpr Size kBar{336, 25};
-    constexpr Vec2 kCentre{kBar.width / 2, kBar.height / 2};
-    auto& bar = parent.add<FixedGroup>(kBar.width, kBar.height);
-    createImage(bar, "barra_vuota.png", kBar.width, kBar.height).setPosition(kCentre);
+namespace {
 
-    const float share = total > 0 ? std::min(1.0F, static_cast<float>(current) / total) : 0;
+constexpr Size kBar{336, 25};
+constexpr Vec2 kBarCentre{kBar.width / 2, kBar.height / 2};
+
+Image& barFill(Group& bar) {
+    createImage(bar, "barra_vuota.png", kBar.width, kBar.height).setPosition(kBarCentre);
     auto& fill = bar.add<Group>();
-    fill.setMask("barra_piena_mask.png", 1, kCentre);
-    at(createImage(fill, "barra_piena.png", 348, kBar.height), kCentre.x - (1 - share) * kBar.width,
-       kCentre.y);
+    fill.setMask("barra_piena_mask.png", 1, kBarCentre);
+    return at(createImage(fill, "barra_piena.png", 348, kBar.height), kBarCentre.x, kBarCentre.y);
+}
 
-    creaText(bar, std::to_string(current), 22, {0, 0, 1}).setPosition(kCentre);
-    return bar;
+}  // namespace
+
+TotalGoalsBar::TotalGoalsBar(Group& parent, int current, int total)
+    : FixedGroup(parent, kBar.width, kBar.height),
+      p(barFill(*this)),
+      t(creaText(*this, std::to_string(current), 22, {0, 0, 1})) {
+    set(current, total);
+}
+
+void TotalGoalsBar::set(long long current, long long total) {
+    const float share =
+        total > 0 ? std::min(1.0F, static_cast<float>(current) / static_cast<float>(total)) : 0;
+    p.setX(kBarCentre.x - (1 - share) * kBar.width);
+    t.aggiornaText(std::to_string(current));
+    t.setPosition(kBarCentre);
+}
+
+TotalGoalsBar& creaGruppoTotalGoals(Group& parent, int current, int total) {
+    return parent.add<TotalGoalsBar>(current, total);
 }
 
 }  // namespace kit

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "data/texts.hpp"
+#include "kit/level/fixed_group.hpp"
 #include "kit/texts.hpp"
 
 namespace kit {
@@ -43,7 +44,19 @@ ScoreGroup& creaGruppoPuntiBest(Group& parent, int points, int best, int record,
 ScoreGroup& creaGruppoPuntiSfida(Group& parent, int points, const data::TestiLivelli& labels);
 /// Of an arcade game.
 ScoreGroup& creaGruppoPunti(Group& parent, int points, int goals, int record);
-/// A bar, filled from the left to the share of the goals scored.
-Gruppo& creaGruppoTotalGoals(Group& parent, int current, int total);
+/// A bar, filled from the left to the share of the goals scored, with their number on it.
+class TotalGoalsBar : public FixedGroup {
+public:
+    TotalGoalsBar(Group& parent, int current, int total);
+
+    /// Writes the count and fills the bar to its share of the total.
+    void set(long long current, long long total);
+
+    /// The fill and the count.
+    Image& p;
+    TextObject& t;
+};
+
+TotalGoalsBar& creaGruppoTotalGoals(Group& parent, int current, int total);
 
 }  // namespace kit
