@@ -29,8 +29,16 @@ void Slider::standStill(bool held) {
 }
 
 void Slider::cont() {
-    const float target = std::clamp(offset(), lastOffset() - margins.end, margins.start);
-    if (target == offset() || held()) return;
+    scrollTo(offset());
+}
+
+void Slider::bringIntoView(float start, float end) {
+    scrollTo(std::max(std::min(offset(), viewLength() - end), -start));
+}
+
+void Slider::scrollTo(float offset) {
+    const float target = std::clamp(offset, lastOffset() - margins.end, margins.start);
+    if (target == this->offset() || held()) return;
     const float place = target - viewLength() / 2;
     tim_.cancel();
     tim_ = vertical() ? tween(sl).to({.y = place}, 300ms, outQuad)

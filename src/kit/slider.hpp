@@ -52,6 +52,9 @@ public:
 
     /// Snaps back into bounds; for after the content has changed its length.
     void cont();
+    /// Scrolls as `cont` does until the content from `start` to `end`, along the list, is in view;
+    /// its start where it is longer than the view.
+    void bringIntoView(float start, float end);
     /// Resizes the slider and moves it to its parent's origin.
     void aggiornaGrandezze(float width, float height);
     /// Brings the content in front of whatever was added to the slider since.
@@ -90,6 +93,7 @@ private:
     bool takesTouches() const;
     void onOwnTouch(const Touch& touch);
     void stopMoving();
+    void scrollTo(float offset);
     void grab(const Touch& touch, bool dragging);
     void drag(float to);
     void release();

@@ -105,7 +105,11 @@ void LanguageBlock::toggle() {
     tween(sep_).to({.alpha = done_ ? 1 : 0}, 200ms);
     back_.scaleHeight(height, 200ms);
     tween(back_).to({.y = height / 2}, 200ms);
-    group_.turnArrow(done_ ? 90 : 0).then([this] { list_.cont(); });
+    group_.turnArrow(done_ ? 90 : 0).then([this] {
+        list_.cont();
+        // A flag that starts a drag does not scroll the list, so the grid comes up by itself.
+        if (done_) list_.bringIntoView(box().top, box().bottom);
+    });
 }
 
 void LanguageBlock::choose(data::Language language) {

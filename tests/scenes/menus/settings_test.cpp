@@ -104,22 +104,26 @@ TEST_F(SettingsTest, LogoutActsOnlyWhileLoggedInAndEndsTheAutomaticLogin) {
                 AllOf(Field(&playtest::Look::calls, IsEmpty()), ShowsText("Login with FACEBOOK")));
 }
 
-TEST_F(SettingsTest, TheGridUnfoldsDownwardsAndADragFromAControlDoesNotScroll) {
+TEST_F(SettingsTest, TheGridUnfoldsIntoViewAndADragFromAControlDoesNotScroll) {
     open("settings");
     const Vec2 header = placeOf("bandiera1.png");
     press("freccia.png");
-    EXPECT_NEAR(placeOf("freccia.png").y, header.y, 0.01);
-    for (const Vec2 start : {header, look().image("bandiera2.png").value().visible.centre()}) {
+    const playtest::Look unfolded = look();
+    for (int id = 1; id <= 6; ++id) {
+        const std::string flag = "bandiera" + std::to_string(id) + ".png";
+        const playtest::Seen seen = unfolded.image(flag).value();
+        EXPECT_EQ(seen.visible, seen.box) << flag << " lies wholly on the screen";
+    }
+    EXPECT_THAT(unfolded, ShowsText("ROMÂNĂ"));
+    const float risen = placeOf("freccia.png").y;
+    EXPECT_LT(risen, header.y) << "the list moved itself";
+    for (const Vec2 start : {placeOf("freccia.png"), placeOf("bandiera2.png")}) {
         session().flick(start, start - Vec2{0, 150}, 200ms);
         session().wait(600ms);
-        EXPECT_NEAR(placeOf("freccia.png").y, header.y, 0.01);
+        EXPECT_NEAR(placeOf("freccia.png").y, risen, 0.01);
     }
     press("freccia.png");
     EXPECT_THAT(look(), Not(ShowsImage("bandiera2.png")));
-
-    unfoldAndScrollDown();
-    EXPECT_THAT(look(), ShowsText("ROMÂNĂ"));
-    press("freccia.png");
     EXPECT_NEAR(placeOf("freccia.png").y, header.y, 0.01) << "folded, the list snaps back";
 }
 
