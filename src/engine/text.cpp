@@ -14,6 +14,10 @@ void Text::setString(const std::string& string) {
     if (string != layout_->string) layOut(string, layout_->style);
 }
 
+void Text::setStyle(const TextStyle& style) {
+    layOut(layout_->string, style);
+}
+
 void Text::layOut(const std::string& string, const TextStyle& style) {
     layout_ = runtime().typesetter().layOut(string, style);
     setSize(layout_->size.width, layout_->size.height);

@@ -16,6 +16,8 @@ public:
 
     const std::string& string() const { return layout_->string; }
     void setString(const std::string& string);
+    const TextStyle& style() const { return layout_->style; }
+    void setStyle(const TextStyle& style);
     void setFill(Fill fill) { fill_ = fill; }
     /// Marks this as a shadow or an outline of another text rather than something to read.
     void markAsEcho() { echo_ = true; }

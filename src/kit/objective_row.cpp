@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "engine/runtime.hpp"
 #include "kit/panel.hpp"
 
 namespace kit {
@@ -9,10 +10,14 @@ namespace kit {
 ObjectiveRow::ObjectiveRow(Group& parent, const data::Objective& objective,
                            const std::string& words, float width, bool done)
     : Gruppo(parent) {
-    TextObject& tx2 = creaTextGroup(*this, words, 12, kWhite, width - 110);
+    // Wrapped only when it must be, so that its box is no wider than its words.
+    const float room = width - 110;
+    const bool fits = runtime().typesetter().layOut(words, {{kGameFont, 12}})->size.width <= room;
+    TextObject& tx2 = creaTextGroup(*this, words, 12, kWhite, fits ? 0 : room);
     const float height = std::max(40.0F, tx2.height());
     const float middle = height / 2;
     at(tx2, 0, middle).setLeft(50);
+    words_ = &tx2;
 
     at(creaBackColor4(*this, width - 30, height - 2), width / 2 + 15, middle).toBack();
     creaRect(*this, width, height).toBack();

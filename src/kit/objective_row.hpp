@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "data/database.hpp"
@@ -15,8 +16,11 @@ public:
 
     /// Pops the full star out by `offset` times its height and back, and jolts the row's parent.
     void animateStella(float offset);
+    /// Where its words and its star lie on the screen: what a note beside the row must not cover.
+    std::array<Box, 2> readableParts() const { return {words_->screenBox(), st_p_->screenBox()}; }
 
 private:
+    TextObject* words_;
     Image* st_p_;
 };
 

@@ -20,12 +20,13 @@ LevelPanel::LevelPanel(Group& parent, Scene& scene, const data::Livello& livello
       objectives(add<Group>()),
       limit(add<Group>()),
       tasto_play(creaTastoText(objectives, texts.play, {}, (panel().width - 40) / 2)),
+      title(at(creaText(frame, livello.nome, 20), panel().width / 2, 20)),
       title_lev_desc(creaLimite(limit, panel().width - (training() ? 100 : 90), limitText(false),
                                 livello.type)),
       tasto_aiuto(creaTastoAiuti(limit, livello.type)) {
     const auto [width, height] = panel();
-    creaBackColor3(frame, width, height);
-    shrinkToWidth(at(creaText(frame, livello.nome, 20), width / 2, 20), width - 20);
+    creaBackColor3(frame, width, height).toBack();
+    shrinkToWidth(title, width - 20);
     separator(frame, width, kHeaderHeight - 0.5F);
 
     at(tasto_play, width / 2, 0).setBottom(height - 10);

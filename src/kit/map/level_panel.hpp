@@ -27,6 +27,8 @@ public:
     Group& limit;
 
     TextButton& tasto_play;
+    /// The level's name, at the top.
+    TextObject& title;
     LimitBanner& title_lev_desc;
     /// Hidden for the Training level.
     Gruppo& tasto_aiuto;

@@ -28,6 +28,7 @@ StateInfo::StateInfo(Group& parent, const data::StatoPercorso& state,
                      std::span<const data::Livello> livelli, int balance,
                      const data::TestiVari& texts)
     : Gruppo(parent),
+      title(at(creaText(*this, state.nome, 22), _W / 4, 26)),
       tema_label(label(*this, texts.theme)),
       livelli_label(label(*this, texts.livelli)),
       piu_soldi(createImage(*this, "tasto_plus.png", 50, 50)),
@@ -36,7 +37,7 @@ StateInfo::StateInfo(Group& parent, const data::StatoPercorso& state,
       lastRow_(add<Group>()) {
     const float panelWidth = _W / 2;
     creaBackColor3(*this, panelWidth, _H).toBack();
-    shrinkToWidth(at(creaText(*this, state.nome, 22), panelWidth / 2, 26), panelWidth - 20);
+    shrinkToWidth(title, panelWidth - 20);
     const Rect& sep = separator(*this, panelWidth, 49.5F);
 
     Image& tema = themeThumbnail(*this, state.tema, 80);

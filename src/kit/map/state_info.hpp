@@ -14,6 +14,7 @@ public:
     StateInfo(Group& parent, const data::StatoPercorso& state,
               std::span<const data::Livello> livelli, int balance, const data::TestiVari& texts);
 
+    TextObject& title;
     TextObject& tema_label;
     TextObject& livelli_label;
     Image& piu_soldi;
