@@ -1,5 +1,7 @@
 #include "scenes/menus/mode_choice.hpp"
 
+#include <limits>
+
 #include "kit/tutorial.hpp"
 
 namespace scenes {
@@ -18,6 +20,13 @@ ModeButtons::ModeButtons(Group& parent, const data::TestiMenu& texts, int challe
     copri_tournament.setPosition(level_tournament.x(), height / 2 + tournament.height() / 5);
 }
 
+/// Shrunk rather than wrapped, so that the arrow's end meets the words.
+Text& oneLine(TutorialOverlay& card, const std::string& words, float room) {
+    Text& text = card.write(words, 18, std::numeric_limits<float>::max());
+    shrinkToWidth(text, room);
+    return text;
+}
+
 void queueModeCard(Scene& scene) {
     constexpr int kCard = 1;
     const data::Database& db = scene.game.db;
@@ -30,14 +39,15 @@ void queueModeCard(Scene& scene) {
     above.setLeft(copies.level_arcade.x());
     above.setBottom(copies.level_arcade.box().top);
     const Box up = above.box();
-    at(card.write(texts.arcade_button, 18, scene._W - 10 - up.right), 0, up.top).setLeft(up.right);
+    Text& offline = oneLine(card, texts.arcade_button, scene._W - 10 - up.right);
+    at(offline, 0, up.top).setLeft(up.right);
 
     Image& below = createImage(card.sp, "freccia_sp_90.png", 40, 41);
     below.setRotation(180);
     below.setRight(copies.level_tournament.x());
     below.setTop(copies.level_tournament.box().bottom);
     const Box down = below.box();
-    at(card.write(texts.login_face, 18, down.left - 10), 0, down.bottom).setRight(down.left);
+    at(oneLine(card, texts.login_face, down.left - 10), 0, down.bottom).setRight(down.left);
 
     card.addTapHint(TutorialOverlay::Edge::Bottom);
     scene.after(350ms, [&scene] { scene.controlloSpiegazioni(); });
