@@ -1,5 +1,7 @@
+#include "kit/clearance.hpp"
 #include "kit/counter_badge.hpp"
 #include "kit/menus/menu_pieces.hpp"
+#include "kit/objective_row.hpp"
 #include "kit/panel.hpp"
 #include "kit/text_button.hpp"
 #include "tests/kit/empty_scene.hpp"
@@ -8,6 +10,41 @@ namespace kit {
 namespace {
 
 using PiecesTest = EmptyScene;
+
+TEST_F(PiecesTest, AnObjectiveKeepsItsWordsWithinItsRow) {
+    const data::Objective objective{};
+    for (const std::string words : {"Score 100", "Erziele 225 Punkte mit einem Ball, bitte"}) {
+        const ObjectiveRow& row = at(scene.add<ObjectiveRow>(objective, words, 220, false), 0, 0);
+        const Box text = row.readableParts()[0];
+        EXPECT_LE(text.height(), 40) << words;
+        EXPECT_LE(text.right, row.box().right - 60) << words;
+    }
+}
+
+TEST_F(PiecesTest, AFittedTextClearsWhatItCanAndLeavesTheRestAlone) {
+    const std::pair<Box, bool> cases[] = {
+        {{300, 100, 400, 140}, true},  // far off
+        {{390, 10, 450, 40}, true},    // beside it: a smaller text clears it
+        {{270, 10, 300, 40}, false},   // beneath its middle
+    };
+    for (const auto& [obstacle, clears] : cases) {
+        Text& text = scene.add<Text>("Tap on the screen to continue!", TextStyle{{kHandFont, 20}});
+        text.setPosition(284, 5 + text.height() / 2);
+        ASSERT_GT(text.width(), 240);
+        const Box before = text.box();
+        const Box obstacles[] = {obstacle};
+        EXPECT_EQ(keepClear(text, {0.5F, 0}, obstacles), clears);
+        if (clears) {
+            EXPECT_FALSE(text.box().grown(-0.5F).overlaps(obstacle));
+            EXPECT_NEAR(text.box().centre().x, 284, 0.01) << "its anchor stays";
+            EXPECT_NEAR(text.box().top, 5, 0.01);
+            EXPECT_GT(text.box().height(), before.height() * 0.7F);
+        } else {
+            EXPECT_EQ(text.box(), before);
+        }
+        text.remove();
+    }
+}
 
 TEST_F(PiecesTest, AResizedPanelEqualsOneBuiltAtThatSize) {
     for (const auto make : {creaBackColor, creaBackColor2, creaBackColor3, creaBackColor4}) {
