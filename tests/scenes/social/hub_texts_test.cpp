@@ -65,5 +65,22 @@ TEST_F(HubTexts, FitInEveryLayoutAndLanguage) {
     });
 }
 
+TEST_F(HubTexts, TheSpinnerTurnsClearOfTheEmptyListsWords) {
+    sql("DELETE FROM partite; DELETE FROM last_win");
+    inEveryLayoutAndLanguage([&] {
+        enterHub();
+        const playtest::Look seen = look();
+        const std::string empty = game().db.get_testi_vari(game().db.language()).no_partite;
+        const playtest::Seen words = seen.text(empty).value();
+        const playtest::Seen spinner = seen.image("caricamento.png").value();
+        // It turns, so what it may cover is the disc within its square.
+        const Vec2 centre = spinner.box.centre();
+        const Vec2 nearest{std::clamp(centre.x, words.box.left, words.box.right),
+                           std::clamp(centre.y, words.box.top, words.box.bottom)};
+        EXPECT_GE((nearest - centre).length(), spinner.box.width() / 2);
+        EXPECT_EQ(words.visible, words.box) << "within its panel";
+    });
+}
+
 }  // namespace
 }  // namespace scenes
