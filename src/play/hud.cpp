@@ -25,7 +25,7 @@ Box pauseButtonPlace(Size screen) {
     return Box::around({screen.width - 30, 30}, {kButtonSize, kButtonSize});
 }
 
-Hud::Hud(Scene& scene, Node& scoreGroup, float scoreTop, Node& time)
+Hud::Hud(Scene& scene, Node& scoreGroup, float scoreTop, Node& time, float timeGap)
     : pausa(createImage(scene, "tasto_pausa.png", kButtonSize, kButtonSize)),
       scene_(scene),
       scoreGroup_(scoreGroup),
@@ -35,7 +35,7 @@ Hud::Hud(Scene& scene, Node& scoreGroup, float scoreTop, Node& time)
     scoreGroup.setPosition(hidingPlace(scoreGroup), scoreTop);
     shrinkToWidth(time, scene._W - 2 * kMargin);
     time.setAnchor(0, 1);
-    time.setPosition(hidingPlace(time), scene._H);
+    time.setPosition(hidingPlace(time), scene._H - timeGap);
 }
 
 void Hud::occupaSchermo() {

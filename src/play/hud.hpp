@@ -12,8 +12,9 @@ Box pauseButtonPlace(Size screen);
 /// top-right. They are off the screen whenever play is not on.
 class Hud {
 public:
-    /// Both pieces keep their left edge however they grow.
-    Hud(Scene& scene, Node& scoreGroup, float scoreTop, Node& time);
+    /// Both pieces keep their left edge however they grow; `time` stands `timeGap` above the
+    /// bottom.
+    Hud(Scene& scene, Node& scoreGroup, float scoreTop, Node& time, float timeGap = 0);
 
     Image& pausa;
 

@@ -43,16 +43,18 @@ void countDown(Scene& scene, std::function<void()> onDone) {
         .thenRemove();
 }
 
+Tween threeBlasts(Tween legs) {
+    return legs.to({.scale = 1.1}, 100ms)
+        .to({.scale = 1}, 400ms)
+        .to({.scale = 1.1}, 100ms)
+        .to({.scale = 1}, 400ms)
+        .to({.scale = 1.1}, 100ms)
+        .to({.scale = 1.15}, 300ms);
+}
+
 void finalWhistle(Scene& scene, std::function<void()> onOver) {
     Image& fischio = whistle(scene);
-    stamp(scene, fischio, 0ms, 200ms)
-        .then([&scene] { scene.playEffect(kFinalSound); })
-        .to({.scale = 1.1}, 100ms)
-        .to({.scale = 1}, 400ms)
-        .to({.scale = 1.1}, 100ms)
-        .to({.scale = 1}, 400ms)
-        .to({.scale = 1.1}, 100ms)
-        .to({.scale = 1.15}, 300ms)
+    threeBlasts(stamp(scene, fischio, 0ms, 200ms).then([&scene] { scene.playEffect(kFinalSound); }))
         .then(std::move(onOver))
         .to({.x = -fischio.width() / 2, .alpha = 0}, 200ms)
         .thenRemove();

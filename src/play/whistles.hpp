@@ -10,6 +10,8 @@ namespace play {
 void preloadWhistles(kit::Scene& scene);
 /// "3", "2", "1" and the whistle, 3.7 seconds in all.
 void countDown(kit::Scene& scene, std::function<void()> onDone);
+/// The pulses of the final whistle's picture, 1.4 seconds.
+engine::Tween threeBlasts(engine::Tween legs);
 /// Three blasts. `onOver` runs as the whistle begins to leave, after 1.6 seconds.
 void finalWhistle(kit::Scene& scene, std::function<void()> onOver);
 

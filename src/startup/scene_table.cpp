@@ -1,5 +1,7 @@
 #include "startup/scene_table.hpp"
 
+#include "scenes/earlier/arcade/level_arcade.hpp"
+#include "scenes/earlier/arcade/level_arcade_retry.hpp"
 #include "scenes/earlier/social/prova_facebook2.hpp"
 #include "scenes/level/brasilia.hpp"
 #include "scenes/map/mappa.hpp"
@@ -35,6 +37,8 @@ void defineScenes(game::Game& game) {
 
     // Entered by name only.
     define<scenes::ProvaFacebook2>(game, "prova_facebook2");
+    define<scenes::LevelArcade>(game, "level_arcade");
+    define<scenes::LevelArcadeRetry>(game, "level_arcade_retry");
 }
 
 }  // namespace startup

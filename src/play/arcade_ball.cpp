@@ -1,0 +1,101 @@
+#include "play/arcade_ball.hpp"
+
+namespace play {
+namespace {
+
+constexpr float kRingAlpha = 0.8F;
+// Until it is kicked the ball is damped, so that a served ball comes to rest on the pitch; in
+// flight only the drag slows it.
+constexpr float kLinearDamping = 2;
+constexpr float kAngularDamping = 1;
+
+float damped(float damping) {
+    return static_cast<float>(1 / (1 + kStep.count() / 1000 * damping));
+}
+
+}  // namespace
+
+ArcadeBall::ArcadeBall(Group& parent, int theme, Vec2 place)
+    : ball(creaPallina222(parent, place.x, place.y, theme)),
+      circle(at(parent.add<Circle>(30, kClear), place.x, place.y)),
+      c(at(createImage(parent, "cerchio3.png", 45, 45), place.x, place.y)),
+      c2(hidden(at(createImage(parent, "cerchio4.png", 45, 45), place.x, place.y))) {
+    ball.back2.setAlpha(0);
+}
+
+void ArcadeBall::kick(Vec2 finger, Vec2 foot) {
+    ball.bandSparato = true;
+    ball.band_col = false;
+    const Vec2 push = arcadeKick(finger);
+    ball.body.setVelocity(push);
+    ball.body.applyForce(push, foot);
+    hideRings();
+}
+
+void ArcadeBall::serve(const ArcadeServe& serve, bool errorBall) {
+    ++serves_;
+    static_cast<Shot&>(ball) = {.band_err = errorBall};
+    ball.setPosition(serve.from);
+    ball.body.setType(BodyType::Dynamic);
+    ball.back2.setAlpha(errorBall ? 1 : 0);
+    showRing();
+    ball.body.setSpin(0);
+    ball.setAlpha(1);
+    ball.body.setVelocity(serve.velocity);
+    applyTorque(ball.body, serve.torque);
+}
+
+void ArcadeBall::sink() {
+    ball.body.setType(BodyType::Kinematic);
+    ball.body.setVelocity({0, 300});
+    ball.setAlpha(0);
+    hideRings();
+}
+
+void ArcadeBall::showRing() {
+    c.setAlpha(ball.band_err ? 0 : kRingAlpha);
+    c2.setAlpha(ball.band_err ? kRingAlpha : 0);
+}
+
+void ArcadeBall::hideRings() {
+    c.setAlpha(0);
+    c2.setAlpha(0);
+}
+
+void ArcadeBall::follow() {
+    for (Node* companion :
+         {static_cast<Node*>(&circle), static_cast<Node*>(&c), static_cast<Node*>(&c2)}) {
+        companion->setPosition(ball.position());
+    }
+    c.setRotation(c.rotation() + static_cast<float>(5 * (3 * ball.countTraversa + 1)));
+    c2.setRotation(c2.rotation() + 5);
+}
+
+void ArcadeBall::fly() {
+    follow();
+    if (sinking()) return;
+    Body& body = ball.body;
+    if (!ball.bandSparato) {
+        body.setVelocity(body.velocity() * damped(kLinearDamping));
+        body.setSpin(body.spin() * damped(kAngularDamping));
+        return;
+    }
+
+    const Vec2 velocity = body.velocity();
+    const float speed = speedOf(velocity);
+    if (speed == 0) {
+        if (!ball.sensor_band && ball.y() > stopLine(ball._H)) sink();
+        return;
+    }
+    body.setSpin(body.spin() * arcadeDragKept(speed));
+    body.applyForce(arcadeDrag(velocity));
+    if (!ball.sensor_band && !ball.band_col) body.applyForce(arcadeCurve(velocity, body.spin()));
+}
+
+Timer ArcadeBall::afterThisBall(Millis delay, std::function<void()> action) {
+    return ball.after(delay, [this, serve = serves_, action = std::move(action)] {
+        if (serve == serves_) action();
+    });
+}
+
+}  // namespace play

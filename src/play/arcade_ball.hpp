@@ -1,0 +1,49 @@
+#pragma once
+
+#include <functional>
+
+#include "play/arcade_rules.hpp"
+
+namespace play {
+
+/// The one ball of an arcade game, used again for every serve, with its kick zone and the ring of
+/// each kind that follow it. Its members are in drawing order.
+class ArcadeBall {
+public:
+    ArcadeBall(Group& parent, int theme, Vec2 place);
+    ArcadeBall(const ArcadeBall&) = delete;
+
+    Ball& ball;
+    /// Takes the kick; it draws nothing.
+    Circle& circle;
+    /// The rings of a normal and of an error ball.
+    Image& c;
+    Image& c2;
+
+    bool kickable() const { return !ball.bandSparato; }
+    /// Sets it moving, and spinning by how far from its centre the finger passed.
+    void kick(Vec2 finger, Vec2 foot);
+    /// A new ball: its flags cleared, in its place, moving.
+    void serve(const ArcadeServe& serve, bool errorBall);
+    /// Hides it and lets it drop off the screen through everything.
+    void sink();
+    bool sinking() const { return ball.body.type() == BodyType::Kinematic; }
+    /// The ring of its kind, as when it may be kicked.
+    void showRing();
+
+    /// The zone and the rings come along, and the rings turn.
+    void follow();
+    /// One frame of play: as `follow`, and drag and curve act on a kicked ball; one that has
+    /// come to rest low on the pitch sinks.
+    void fly();
+
+    /// Runs `action` later, unless another ball has been served meanwhile.
+    Timer afterThisBall(Millis delay, std::function<void()> action);
+
+private:
+    void hideRings();
+
+    int serves_ = 0;
+};
+
+}  // namespace play

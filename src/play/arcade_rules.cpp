@@ -1,0 +1,62 @@
+#include "play/arcade_rules.hpp"
+
+namespace play {
+
+Vec2 arcadeKick(Vec2 finger, const ArcadeKick& limits) {
+    const Vec2 clamped{std::clamp(finger.x, limits.slowest, limits.fastest),
+                       std::clamp(finger.y, limits.slowest, limits.fastest)};
+    return clamped / 2;
+}
+
+float arcadeDragKept(float speed) {
+    if (speed < 10) return 0.49F;
+    return speed < 80 ? 0.9F : 0.98F;
+}
+
+Vec2 arcadeDrag(Vec2 velocity) {
+    return -velocity * (1 - arcadeDragKept(speedOf(velocity)));
+}
+
+Vec2 arcadeCurve(Vec2 velocity, float spin) {
+    const float w = effectiveSpin(spin);
+    if (std::abs(w) <= 250) return {};
+    const float push = velocity.x * std::abs(w) / 1600;
+    return {0.004F * push, (w < 0 ? -0.04F : 0.04F) * push};
+}
+
+int heightBand(float y, float screenHeight) {
+    const float line = screenHeight - 95 * screenHeight / 480;
+    return std::max(1, static_cast<int>(std::floor((line - y) / 23)));
+}
+
+int arcadePoints(const Crossing& crossing, const Shot& shot, float screenHeight) {
+    const bool inOffTheBar = shot.countTraversa > 0 && !shot.bandSparato;
+    const int band = inOffTheBar ? 4 : heightBand(crossing.position.y, screenHeight);
+    const auto multiplier = static_cast<float>(shot.countTraversa + 1);
+    return static_cast<int>(std::floor(multiplier * crossing.velocity.length() / 25)) * band;
+}
+
+ArcadeServe arcadeServe(engine::Random& random, float screenWidth) {
+    const auto r = static_cast<float>(random.between(1, 400));
+    const auto speed = static_cast<float>(random.between(200, 300));
+    auto torque = static_cast<float>(random.between(-75, 10));
+    const float width = screenWidth;
+    if (r < 150) {
+        return {{width + 40, r}, {-340 - 5 * (width + 40) / 12, speed - 2 * r + 20}, torque};
+    }
+    if (width - r >= width / 2.5F) {
+        return {{width - r, -40}, {r - 300 - 5 * (width - r) / 12, speed + 100}, torque};
+    }
+    return {{width / 2.5F, -40}, {0, 2 * speed}, torque - 70};
+}
+
+void applyTorque(Body& body, float torque) {
+    // Two equal and opposite pushes half a metre either side of the centre.
+    constexpr float kArm = 15;
+    const Vec2 centre = body.node().position();
+    const float push = torque;
+    body.applyForce({0, push}, centre + Vec2{kArm, 0});
+    body.applyForce({0, -push}, centre - Vec2{kArm, 0});
+}
+
+}  // namespace play

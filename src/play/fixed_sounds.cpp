@@ -1,0 +1,19 @@
+#include "play/fixed_sounds.hpp"
+
+#include <fmt/core.h>
+
+namespace play {
+
+std::string FixedSounds::file(std::string_view stem) const {
+    return fmt::format("{}{}", stem, scene_.game.androidServices() ? ".mp3" : ".caf");
+}
+
+void FixedSounds::preload(std::string_view stem) const {
+    scene_.runtime().audio().preload(file(stem));
+}
+
+void FixedSounds::play(std::string_view stem, int channel) const {
+    scene_.runtime().audio().play(file(stem), {.channel = channel});
+}
+
+}  // namespace play

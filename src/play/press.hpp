@@ -1,0 +1,18 @@
+#pragma once
+
+#include <functional>
+
+#include "play/touch_tracker.hpp"
+
+namespace play {
+
+/// The kicking scenes' own buttons: a finger that goes down on one swells it to 1.2 in 100 ms, and
+/// its release on the button acts. They neither click nor wait for a layer; the listener goes
+/// with its subscription.
+[[nodiscard]] Subscription pressToAct(TouchTracker& tracker, Node& control,
+                                      std::function<void()> action);
+
+/// Swells and shrinks back, 100 ms each way.
+Tween pulse(Node& control);
+
+}  // namespace play

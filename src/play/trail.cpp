@@ -1,0 +1,38 @@
+#include "play/trail.hpp"
+
+namespace play {
+
+Trail::Trail(Scene& scene, Group& layer)
+    : scene_(scene),
+      layer_(layer),
+      listener_(scene.onScreenTouch([this](const Touch& touch) { follow(touch); })) {}
+
+void Trail::follow(const Touch& touch) {
+    if (!scene_.touchEvent || *scene_.touchEvent != touch.id) return;
+    if (touch.began()) {
+        point_ = start_ = touch.position;
+    } else if (touch.moved()) {
+        drawPiece(touch.position);
+        point_ = touch.position;
+    }
+}
+
+void Trail::drawPiece(Vec2 finger) {
+    const Vec2 stride = finger - start_;
+    const float d = std::floor(stride.length());
+    if (d <= 20) return;
+    angle_ = headingOf(stride);
+    start_ = finger;
+
+    Image& piece = createImage(layer_, "line_2.png", 0.8F * d, 0.8F * d);
+    piece.setPosition((finger + point_) / 2);
+    piece.setRotation(angle_);
+    piece.setAlpha(0.1F);
+    piece.setScale(0.1F);
+    const Vec2 end = piece.position() + stride * 2.5F;
+    tween(piece).to({.x = end.x, .y = end.y}, 600ms, outQuad).thenRemove();
+    tween(piece).to({.scale = 1.5F - 1 / d, .alpha = 0.6}, 400ms);
+    tween(piece).wait(400ms).to({.xScale = 0.15, .yScale = 0.1, .alpha = 0}, 200ms, outExpo);
+}
+
+}  // namespace play

@@ -1,0 +1,129 @@
+#include "kit/level/ball.hpp"
+#include "tests/support/kicking_test.hpp"
+
+namespace scenes {
+namespace {
+
+using namespace support;
+using namespace testing;
+
+class LevelArcade : public KickingTest {
+protected:
+    void enterAndKickOff() {
+        session().enter("level_arcade");
+        ASSERT_TRUE(soon(ShowsText(HasSubstr("ready to START"))));
+        kickOff();
+        session().wait(300ms);
+    }
+
+    kit::Ball& theBall() { return static_cast<kit::Ball&>(ball().node()); }
+
+    /// Kicks away every ball, error balls too, until the game is over.
+    int missToTheEnd() {
+        int balls = 0;
+        for (; playing() && balls < 12; ++balls) miss();
+        return balls;
+    }
+
+    /// Rolls the ball over the line, low, at a little more than 500 units a second.
+    void scoreLow() { crossLine(body("sensor").node().y() + 30, 517); }
+
+    /// They answer once they have come in.
+    void awaitEndButtons() {
+        ASSERT_TRUE(soon(ShowsText("Arcade Level")));
+        ASSERT_TRUE(soon(ShowsImage("tasto_retry.png")));
+        session().wait(300ms);
+    }
+
+    std::vector<data::HistoryRow> history() { return game().db.arcadeHistory(); }
+};
+
+TEST_F(LevelArcade, AFreshGameStartsHighAndBecomesTheNextRecord) {
+    enterAndKickOff();
+    EXPECT_THAT(look(), AllOf(ShowsText("Points: 12000"), ShowsText("Goals: 3000"),
+                              ShowsText("Record: 0")));
+    EXPECT_LE(missToTheEnd(), 6);
+    awaitEndButtons();
+    EXPECT_THAT(look(), AllOf(ShowsText("Arcade Level"), Played("fischio_finale.caf")));
+
+    const auto rows = history();
+    ASSERT_EQ(rows.size(), 1U);
+    EXPECT_EQ(rows[0].level_type, 1);
+    EXPECT_EQ(rows[0].points, 12000);
+    EXPECT_EQ(rows[0].goals, 3000);
+    EXPECT_GE(rows[0].id, 5);
+    EXPECT_EQ(game().db.total(data::TotalRow::Arcade), 3000);
+
+    session().tapImage("tasto_retry.png");
+    ASSERT_TRUE(soon(InScene("level_arcade_retry")));
+    session().tap({kW - 22, 22});
+    ASSERT_TRUE(soon(ShowsText(HasSubstr("ready to START"))));
+    kickOff();
+    session().wait(300ms);
+    EXPECT_THAT(look(), ShowsText("Record: 12000"));
+}
+
+TEST_F(LevelArcade, AGoalPaysForItsSpeedHeightAndCrossbarHits) {
+    enterAndKickOff();
+    scoreLow();
+    awaitBallOut();
+    // 500 units a second, below the first band.
+    EXPECT_THAT(look(), AllOf(ShowsText("Points: 12020"), ShowsText("Goals: 3001")));
+
+    putBall({200, 150});
+    session().wait(engine::kStep);
+    kick({600, -300});
+    session().wait(100ms);
+    bounceOffCrossbar();
+    bounceOffCrossbar();
+    ASSERT_EQ(theBall().countTraversa, 2);
+    ASSERT_FALSE(theBall().bandSparato);
+    scoreLow();
+    awaitBallOut();
+    // Three times the speed, and in off the bar counts as the fourth band.
+    EXPECT_THAT(look(), ShowsText("Points: 12260"));
+}
+
+TEST_F(LevelArcade, AnErrorBallScoredDuringThePauseEndsTheGameOnceAtResume) {
+    enterAndKickOff();
+    for (int life = 0; life < 2; ++life) {
+        theBall().band_err = false;
+        miss();
+    }
+    ASSERT_TRUE(playing());
+    theBall().band_err = true;
+    scoreLow();
+    session().tapImage("tasto_pausa.png");
+    session().wait(600ms);
+    ASSERT_TRUE(soon(ShowsImage("tasto_resume.png")));
+    session().wait(400ms);
+    session().tapImage("tasto_resume.png");
+    awaitEndButtons();
+    EXPECT_FALSE(playing());
+    EXPECT_EQ(history().size(), 1U);
+    EXPECT_EQ(game().db.total(data::TotalRow::Arcade), 3000);
+}
+
+TEST_F(LevelArcade, OnePanelPressLeavesOnce) {
+    enterAndKickOff();
+    session().tapImage("tasto_pausa.png");
+    session().wait(500ms);
+    session().tapImage("tasto_menu.png");
+    session().tapImage("tasto_retry.png");
+    ASSERT_TRUE(soon(InScene("menu")));
+    session().wait(1s);
+    EXPECT_THAT(look(), InScene("menu"));
+}
+
+TEST_F(LevelArcade, TheReplayButtonStartsOneNewGame) {
+    session().enter("level_arcade_retry");
+    EXPECT_THAT(look(), ShowsImage("background.png"));
+    session().tap({kW - 22, 22});
+    session().tap({kW - 22, 22});
+    ASSERT_TRUE(soon(InScene("level_arcade")));
+    session().wait(1s);
+    EXPECT_THAT(look(), AllOf(InScene("level_arcade"), ShowsText(HasSubstr("START"))));
+}
+
+}  // namespace
+}  // namespace scenes
