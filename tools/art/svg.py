@@ -206,4 +206,6 @@ def write(folder, name, width, height, *children, ids="d", **attributes):
     root = element("svg", f"\n{body}\n", xmlns="http://www.w3.org/2000/svg", **size | attributes)
     file = ASSETS / "pictures" / folder / f"{name}.svg"
     file.parent.mkdir(parents=True, exist_ok=True)
-    file.write_text(root + "\n")
+    # An unchanged picture keeps its time, so that the build does not draw it again.
+    if not file.exists() or file.read_text() != root + "\n":
+        file.write_text(root + "\n")

@@ -72,15 +72,18 @@ def end_backdrop():
 BALL_SIZE = 45
 
 
-def write_ball(name, drawing, size=BALL_SIZE):
-    write(FOLDER, name, size, size, place(size / 2, size / 2, drawing, scale=size / 100))
-    mask = rect(0, 0, 96, 96, "#000"), circle(48, 48, 45, "#fff")
-    write(FOLDER, f"mask_{name}", 96, 96, mask)
+def write_balls():
+    for number in range(1, skins.COUNT + 1):
+        drawing = place(BALL_SIZE / 2, BALL_SIZE / 2, skins.skin(number), scale=BALL_SIZE / 100)
+        write(FOLDER, f"ball_{number}", BALL_SIZE, BALL_SIZE, drawing)
+    # Every skin is cut to the same disc, and so is the error ball.
+    disc = rect(0, 0, 96, 96, "#000"), circle(48, 48, 45, "#fff")
+    for name in [*(f"ball_{number}" for number in range(1, skins.COUNT + 1)), "ball_error_on"]:
+        write(FOLDER, f"mask_{name}", 96, 96, disc)
 
 
 def main():
-    for number in range(1, skins.COUNT + 1):
-        write_ball(f"ball_{number}", skins.skin(number))
+    write_balls()
     write_screen("campo_maschera", field.field_mask())
     for pattern in (1, 2):
         write_screen(f"linee_campo_mask_{pattern}", field.lines_mask(pattern))

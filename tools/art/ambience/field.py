@@ -98,8 +98,12 @@ def lines_mask(pattern):
 
 
 def _mesh(outline, step, colour, width, opacity):
-    """Netting: two sets of diagonal cords clipped to the outline."""
-    cords = "".join(f"M{x} -20l360 360M{x} 340l360-360" for x in range(-700, WIDTH + 40, step))
+    """Netting: two sets of diagonal cords across the outline's box, clipped to the outline."""
+    xs, ys = [x for x, _ in outline], [y for _, y in outline]
+    top, height = math.floor(min(ys)), math.ceil(max(ys) - min(ys))
+    starts = range(math.floor(min(xs)) - height, math.ceil(max(xs)) + step, step)
+    down, up = f"l{height} {height}", f"l{height}-{height}"
+    cords = "".join(f"M{x} {top}{down}M{x} {top + height}{up}" for x in starts)
     return stroke(cords, colour, width, opacity=opacity, clip_path=clip(polygon(outline)))
 
 

@@ -349,8 +349,6 @@ def draw():
     glow_ = radial((0.5, "#ffd84a", 0.9), (1, "#ff6a1a", 0))
     write(FOLDER, "ball_error_on_pres", 55, 55, circle(27.5, 27.5, 27.5, glow_),
           crossed_ball(27.5, 27.5, 17))
-    write(FOLDER, "mask_ball_error_on", 96, 96, rect(0, 0, 96, 96, "#000"),
-          circle(48, 48, 45, WHITE))
     for kind in ("time", "arcade"):
         write(FOLDER, f"ball_{kind}", 105, 105, menu_ball(kind))
     write(FOLDER, "time_text", 560, 110, flag_sheet("TIME", BLUE[1:]))
