@@ -60,6 +60,7 @@ Names ambiencePictureNames() {
     addEach(names, "ball_mask{}.png", 0, kPatterns);
     addEach(names, "line_{}.png", 1, kStripes);
     addEach(names, "line_{}_fine.png", 1, kStripes);
+    addEach(names, "stella{}.png", 1, 3);
     addDigits(names);
     for (const auto* name : {
              "Loading.png",

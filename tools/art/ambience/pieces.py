@@ -164,6 +164,14 @@ def halo():
     return [group(beams, fill="#fff3b8", opacity=0.45), circle(100, 100, 100, fade)]
 
 
+STAR_TONES = [("#fff09a", "#ffb81f"), ("#fffbe0", "#ffe25a"), ("#ffffff", "#d8e6ff")]
+
+
+def toned_star(light, dark):
+    fill = linear(light, dark, start=(0, 1.8), end=(0, 24.8), absolute=True)
+    return [star_shape(12.5, 13.3, 11.5, "#7a4305", 1.2), star_shape(12.5, 13.3, 11.5, fill)]
+
+
 def ring(radius, colour, width, dashes=None):
     style = {"stroke_dasharray": dashes} if dashes else {}
     return [circle(radius + 2, radius + 2, radius, "none", stroke=INK, stroke_width=width + 2.4),
@@ -328,7 +336,8 @@ def draw():
     write(FOLDER, "freccia_pos", 16, 30, arrow_up())
 
     write(FOLDER, "lock", 180, 216, lock(False))
-    write(FOLDER, "lock_unlocked", 180, 216, lock(True), viewBox="-26 0 180 216")
+    # Shown at 0.5 and 25.75 left of the closed lock, so its body lands on the closed one's.
+    write(FOLDER, "lock_unlocked", 256, 216, lock(True), viewBox="-89.5 0 256 216")
     write(FOLDER, "unblocked", 400, 114, banner("UNLOCKED!"))
     write(FOLDER, "white", 16, 16, rect(0, 0, 16, 16, WHITE))
     write(FOLDER, "black2", 16, 16, rect(0, 0, 16, 16, "#000"))
@@ -339,6 +348,9 @@ def draw():
 
     write(FOLDER, "esplosione", 80, 80, explosion())
     write(FOLDER, "stella", 25, 25, star(12.5, 13.3, 11.5, 1.2))
+    # The bursts throw stars of three tones, from gold to white.
+    for number, (light, dark) in enumerate(STAR_TONES, 1):
+        write(FOLDER, f"stella{number}", 25, 25, toned_star(light, dark))
     mask = rect(-1, -1, 30, 30, "#000"), star_shape(14, 14.8, 13, WHITE)
     write(FOLDER, "stella_mask", 28, 28, mask)
     write(FOLDER, "fischio_back", 200, 200, halo())
