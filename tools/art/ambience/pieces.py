@@ -3,7 +3,6 @@
 import math
 
 from tools.art.ambience import field
-from tools.art.interface import glyphs
 from tools.art.interface.buttons import square_button
 from tools.art.interface import lettering
 from tools.art.interface.lettering import word
@@ -261,11 +260,6 @@ GOAL = [stroke("M-13 11V-9H13V11", INK_OF_GLYPH, 3.4),
         stroke("M-7-9V11M0-9V11M7-9V11M-13-2H13M-13 5H13", INK_OF_GLYPH, 1.1)]
 BALL = [circle(0, 0, 12, "none", stroke=INK_OF_GLYPH, stroke_width=2.8),
         polygon([polar(0, 0, 5.5, 72 * i) for i in range(5)], INK_OF_GLYPH)]
-VERSUS = [path("M-13-9H-8L-4 3 0-9H5L-2 10H-6Z", INK_OF_GLYPH),
-          path("M13-7Q9-10 6-8 3-5 7-2 11 1 9 6 6 10 1 7", "none", stroke=INK_OF_GLYPH,
-               stroke_width=3.2)]
-LETTER = [rect(-13, -9, 26, 18, INK_OF_GLYPH, rx=2.5),
-          stroke("M-10-6 0 2 10-6", "#ffffff", 2.4)]
 EDITOR_BUTTONS = {"sfondo": SCENERY, "campo": PITCH, "linee": LINES, "porta": GOAL, "ball": BALL}
 
 
@@ -289,9 +283,6 @@ def write_buttons():
     for name, glyph in EDITOR_BUTTONS.items():
         write(FOLDER, f"tasto_{name}", 60, 60, square_button(GOLD, glyph), viewBox="0 0 50 50")
         write(FOLDER, f"tasto_{name}_on", 60, 60, square_button(GREEN, glyph), viewBox="0 0 50 50")
-    for name, (material, glyph) in {"amici": (BLUE, glyphs.PEOPLE), "partite": (GREEN, VERSUS),
-                                    "not": (RED, LETTER)}.items():
-        write(FOLDER, f"tasto_{name}", 60, 60, square_button(material, glyph), viewBox="0 0 50 50")
     for pattern in (1, 2):
         write(FOLDER, f"linee_button{pattern}", 100, 150, pattern_button(pattern))
 
