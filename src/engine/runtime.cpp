@@ -63,8 +63,9 @@ void Runtime::settle() {
 
 void Runtime::freeDiscarded() {
     if (discarded_.empty()) return;
-    // Taken out first, since a destructor may remove further nodes.
-    std::exchange(discarded_, {}).clear();
+    // Until none is left, since a destructor may remove further nodes: a second settle must find
+    // nothing to do.
+    while (!discarded_.empty()) std::exchange(discarded_, {}).clear();
     physics_.dropOrphans();
 }
 

@@ -1,5 +1,7 @@
 #include "monkey/monkey.hpp"
 
+#include <sstream>
+
 #include "monkey/dead_ends.hpp"
 #include "tests/support/kicking_test.hpp"
 
@@ -23,6 +25,47 @@ TEST(Monkey, RoamsWithoutAServer) {
     monkey::Monkey monkey({.dataDir = folder.path(), .seed = 2, .online = false});
     monkey.roam(15min);
     EXPECT_THAT(monkey.arena().sceneTimes(), Contains(Key("mappa")));
+}
+
+/// What stopped the monkey, and where; empty when it played all the time.
+std::string faultIn(monkey::Monkey& monkey, engine::Millis gameTime) {
+    try {
+        monkey.roam(gameTime);
+        return "";
+    } catch (const std::exception& fault) {
+        monkey::Arena& arena = monkey.arena();
+        std::ostringstream where;
+        where << "after " << arena.played() / 1.0s << " s, in "
+              << arena.session().runtime().scenes().currentName() << ": " << fault.what();
+        return where.str();
+    }
+}
+
+/// Each seed brings another device, language and course; several short runs find more than one
+/// long one.
+class Sweep : public TestWithParam<std::uint64_t> {};
+
+TEST_P(Sweep, EndsWithoutACrashOrADeadEnd) {
+    const support::TempDir folder;
+    monkey::Monkey monkey({.dataDir = folder.path(), .seed = GetParam()});
+    EXPECT_EQ(faultIn(monkey, 8min), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, Sweep, Values(90212, 90216, 90211, 90214, 3, 4, 5, 6));
+
+TEST(Monkey, TracingChangesNothing) {
+    // At 160 s this seed answers an alert that came up under a finger.
+    constexpr std::uint64_t kSeed = 90212;
+    std::optional<monkey::SceneTimes> times[2];
+    std::ostringstream trace;
+    for (std::ostream* const out : std::initializer_list<std::ostream*>{nullptr, &trace}) {
+        const support::TempDir folder;
+        monkey::Monkey monkey({.dataDir = folder.path(), .seed = kSeed, .trace = out});
+        EXPECT_EQ(faultIn(monkey, 3min), "");
+        times[out ? 1 : 0] = monkey.arena().sceneTimes();
+    }
+    EXPECT_THAT(trace.str(), HasSubstr("alert"));
+    EXPECT_EQ(times[0], times[1]);
 }
 
 class DeadEnds : public KickingTest {

@@ -78,6 +78,21 @@ TEST_F(PlaytestSession, AnOpenDialogTakesTheFingersUntilItIsAnswered) {
     EXPECT_FALSE(look().dialog);
 }
 
+TEST_F(PlaytestSession, LookingChangesNothingThatTheGameHears) {
+    std::vector<Touch::Phase> phases;
+    scene().onScreenTouch([&](const Touch& touch) { phases.push_back(touch.phase); });
+    for (const bool looking : {false, true}) {
+        SCOPED_TRACE(looking ? "looked at" : "unseen");
+        session().down({10, 10});
+        // Raised from outside, where no event lets the session see it open.
+        runtime().native().alert("Battery low", "10% remaining");
+        if (looking) static_cast<void>(session().glance());
+        EXPECT_THAT(std::exchange(phases, {}), ElementsAre(Touch::Phase::Began));
+        session().answer(look().dialog->buttons.front());
+        EXPECT_THAT(std::exchange(phases, {}), ElementsAre(Touch::Phase::Cancelled));
+    }
+}
+
 TEST_F(PlaytestSession, CallsAreListedWithoutTokens) {
     runtime().gameNetwork().setHighScore("board", 12);
     runtime().socialNetwork().request(

@@ -1,5 +1,7 @@
 #include "monkey/monkey.hpp"
 
+#include <array>
+
 #include <fmt/core.h>
 
 #include "monkey/dead_ends.hpp"
@@ -12,6 +14,10 @@ using namespace std::chrono_literals;
 
 /// Every scene has a way out that a monkey finds sooner.
 constexpr engine::Millis kLongestStay = 20min;
+
+/// Scenes that no control of the game leads to yet; the monkey drops into them now and then. A
+/// scene that gets its way in from the menus leaves this list.
+constexpr std::array<const char*, 0> kEnteredByName{};
 
 playtest::Options deviceFor(const Options& options) {
     struct Device {
@@ -131,6 +137,10 @@ void Monkey::changeWorld() {
         arena_.reinstall();
     } else if (session().runtime().scenes().currentName() == "mappa" && dice_.oneIn(6)) {
         dropIntoLevel();
+    } else if (!kEnteredByName.empty() && dice_.oneIn(20)) {
+        const char* const scene = dice_.pick(kEnteredByName);
+        note(fmt::format("enter {}", scene));
+        session().enter(scene);
     }
 }
 

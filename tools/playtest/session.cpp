@@ -90,6 +90,7 @@ void Session::step() {
 }
 
 void Session::enter(const std::string& scene, const LoadingFields& fields) {
+    settle();
     // Asked for first, so that an unknown name changes nothing.
     runtime().scenes().change(scene);
     fill(game().loading, fields);
@@ -114,6 +115,7 @@ void Session::cancel(Vec2 point, TouchId finger) {
 }
 
 void Session::touch(Phase phase, Vec2 point, TouchId finger) {
+    settle();
     if (dialog()) return;
     const engine::Touch touch{phase, finger, point, runtime().now()};
     fingers_[finger] = point;
@@ -157,6 +159,7 @@ void Session::flick(Vec2 from, Vec2 to, Millis duration) {
 }
 
 void Session::key(engine::Key key) {
+    settle();
     if (dialog()) return;
     runtime().dispatch(engine::KeyEvent{key, false});
     runtime().dispatch(engine::KeyEvent{key, true});
@@ -164,11 +167,14 @@ void Session::key(engine::Key key) {
 }
 
 void Session::system(engine::SystemEvent event) {
+    settle();
     runtime().dispatch(event);
     settle();
 }
 
 void Session::answer(const std::string& text) {
+    // A dialog that was opened from outside, by an alert, has yet to take the fingers.
+    settle();
     if (!dialog()) throw std::runtime_error("no dialog is open");
     const std::vector<std::string>& buttons = dialog()->buttons;
     const auto button =
@@ -191,8 +197,6 @@ Look Session::look() {
 }
 
 Look Session::glance() {
-    // A test may have removed nodes by hand.
-    settle();
     Look look = lookAt(runtime());
     if (dialog()) look.dialog = *dialog();
     return look;

@@ -76,7 +76,8 @@ public:
 
     /// With the sounds and the calls since the last `look`.
     Look look();
-    /// Without them, which are left for the next `look`.
+    /// Without them, which are left for the next `look`. Looking changes nothing: what a test or
+    /// the platform did from outside takes effect with the next input or step.
     Look glance();
     /// Null when none is open.
     const engine::Dialog* dialog() const;
@@ -105,7 +106,8 @@ private:
 
     void step();
     void touch(engine::Touch::Phase phase, engine::Vec2 point, engine::TouchId finger);
-    /// Follows every event: a dialog that has opened takes the fingers from the game.
+    /// Comes before and after every input: a dialog that has opened takes the fingers from the
+    /// game.
     void settle();
     void paint(engine::Painter& painter);
     engine::Group& currentScene();
