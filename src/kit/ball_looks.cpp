@@ -27,15 +27,17 @@ Image& shadeAndMask(Group& ball, const BallSkin& skin, float diameter) {
 
 }  // namespace
 
-void paintAlbumLayers(Group& ball, const AlbumPatterns& album, float diameter) {
+std::array<Rect*, 3> paintAlbumLayers(Group& ball, const AlbumPatterns& album, float diameter) {
     const auto paint = [&](Color color, std::string_view mask) {
         constexpr float kPatternDiameter = 200;
-        ball.add<Rect>(diameter, diameter, color).setMask(mask, diameter / kPatternDiameter);
+        Rect& layer = ball.add<Rect>(diameter, diameter, color);
+        layer.setMask(mask, diameter / kPatternDiameter);
+        return &layer;
     };
     paint(kBlack, "ball_mask.png");
-    paint(album.colors[0], "ball_mask1.png");
-    paint(album.colors[1], fmt::format("ball_mask{}.png", album.mask1));
-    paint(album.colors[2], fmt::format("ball_mask{}.png", album.mask2));
+    return {paint(album.colors[0], "ball_mask1.png"),
+            paint(album.colors[1], fmt::format("ball_mask{}.png", album.mask1)),
+            paint(album.colors[2], fmt::format("ball_mask{}.png", album.mask2))};
 }
 
 SkinPictures themeSkin(int theme) {

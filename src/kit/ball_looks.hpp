@@ -27,8 +27,8 @@ using BallSkin = std::variant<SkinPictures, AlbumPatterns>;
 /// A theme's skin, "ball_N".
 SkinPictures themeSkin(int theme);
 
-/// The black base and the three colour layers, `diameter` across.
-void paintAlbumLayers(Group& ball, const AlbumPatterns& album, float diameter);
+/// The black base and the three colour layers, `diameter` across; returns the colour layers.
+std::array<Rect*, 3> paintAlbumLayers(Group& ball, const AlbumPatterns& album, float diameter);
 
 /// A theme's ball as it looks in play, 30 across.
 class BallLook : public Gruppo {

@@ -17,6 +17,13 @@ constexpr float kBackRestY = 30;
 constexpr float kBackWaitY = -130;
 constexpr float kOpenLockShift = 25.75F;
 
+Image& shade(Group& parent, float width, float x) {
+    const float height = parent.runtime().screen().height;
+    return hidden(at(createImage(parent, "ambience/black2.png", width, height), x, height / 2));
+}
+
+}  // namespace
+
 Image& fullScreen(Group& parent, std::string_view file, float alpha) {
     const Size screen = parent.runtime().screen();
     Image& image = at(createImage(parent, file, screen.width, screen.height), screen.width / 2,
@@ -24,13 +31,6 @@ Image& fullScreen(Group& parent, std::string_view file, float alpha) {
     image.setAlpha(alpha);
     return image;
 }
-
-Image& shade(Group& parent, float width, float x) {
-    const float height = parent.runtime().screen().height;
-    return hidden(at(createImage(parent, "ambience/black2.png", width, height), x, height / 2));
-}
-
-}  // namespace
 
 UnlockScreen::UnlockScreen(Group& parent, UnlockSetup setup)
     : Group(parent),
@@ -59,6 +59,7 @@ void UnlockScreen::addLocks(const LockPlaces& places) {
     unblock->setScale(0.6F);
     unblock->setPosition(places.x, openY);
     closedLockY_ = lock1->height() / 4 + places.closedDrop;
+    openLockY_ = openY;
     bannerY_ = openY + places.bannerDrop + (places.quarterLock ? lock->height() / 4 : 0);
 }
 
@@ -70,7 +71,7 @@ void UnlockScreen::finale(Finale steps) {
             tween(*lock1).to({.alpha = 0}, 50ms);
             tween(*lock).to({.alpha = 1}, 50ms).then([this, atOnce = steps.backReadyAtOnce] {
                 backReady_ = atOnce;
-                tween(back).to({.y = kBackRestY}, 200ms).then([this] { backReady_ = true; });
+                tween(back).to({.y = setup_.backRestY}, 200ms).then([this] { backReady_ = true; });
             });
             creaFuochi(setup_.topLayer,
                        {.riseLow = -400,
@@ -85,10 +86,33 @@ void UnlockScreen::finale(Finale steps) {
         });
 }
 
-void UnlockScreen::close() {
-    if (closing_) return;
+bool UnlockScreen::beginClosing() {
+    if (closing_) return false;
     closing_ = true;
     backReady_ = false;
+    return true;
+}
+
+void UnlockScreen::resetLocks() {
+    for (Node* node : {static_cast<Node*>(&back), static_cast<Node*>(lock1),
+                       static_cast<Node*>(lock), static_cast<Node*>(unblock)}) {
+        runtime().tweens().cancel(*node);
+    }
+    back.setPosition(kBackRestY, kBackWaitY);
+    back.setScale(1);
+    lock1->setPosition(lock1->x(), -lock1->height() / 4);
+    lock1->setScale(0.4F);
+    lock1->setAlpha(1);
+    lock->setAlpha(0);
+    unblock->setPosition(unblock->x(), openLockY_);
+    unblock->setScale(0.6F);
+    unblock->setAlpha(0);
+    backReady_ = false;
+    closing_ = false;
+}
+
+void UnlockScreen::close() {
+    if (!beginClosing()) return;
     tween(back).to({.scale = 1}, 100ms).then([this] {
         tween(*this).to({.x = 2 * W()}, 100ms).then([this] {
             const auto closed = setup_.closed;

@@ -17,11 +17,15 @@ struct UnlockSetup {
     /// The scene's explosion sound.
     std::string explosion;
     BurstSize burst;
-    /// The older arcade's back button is larger.
+    /// The older arcade's back button is larger, and its ball screen's rests lower.
     float backSize = 50;
+    float backRestY = 30;
     /// Runs when the screen has gone.
     std::function<void()> closed;
 };
+
+/// A picture as large as the screen, at its centre.
+Image& fullScreen(Group& parent, std::string_view file, float alpha);
 
 /// A full-screen unlock screen. It stores the unlock as it is made, shows what was won, then
 /// springs its lock open and brings `back` down. The scene presses `back` with its own buttons
@@ -61,7 +65,11 @@ protected:
     };
 
     /// The lock springs open with fireworks, the banner lands and `back` comes down.
-    void finale(Finale finale);
+    void finale(Finale steps);
+    /// False when the screen is closing already.
+    bool beginClosing();
+    /// The locks, the banner and `back` as they were before the finale.
+    void resetLocks();
 
     float W() const;
     float H() const;
@@ -73,6 +81,7 @@ protected:
 
 private:
     float closedLockY_ = 0;
+    float openLockY_ = 0;
     float bannerY_ = 0;
     bool backReady_ = false;
     bool closing_ = false;
