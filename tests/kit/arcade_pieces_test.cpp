@@ -70,6 +70,22 @@ TEST_F(ArcadePieces, ANumberIsAsWideAsItsDigits) {
     EXPECT_NEAR(emphasised.width(), plain.width(), 2);
 }
 
+TEST_F(ArcadePieces, SecondsHaveASignTwoDigitsAndAnS) {
+    for (const int value : {-5, 10, 0, 99}) {
+        const SecondsImage& seconds = createSecPiuMenoImage(scene, value, 2);
+        EXPECT_THAT(seconds.localBox(), IsBox(0, 0, 82, 30)) << value;
+        std::vector<float> lefts;
+        for (const auto& piece : seconds.children()) lefts.push_back(piece->box().left);
+        EXPECT_THAT(lefts, ElementsAre(0, 18, 41, 59));
+    }
+}
+
+TEST_F(ArcadePieces, ThePauseBackdropCoversTheScreenClear) {
+    const Rect& backdrop = creaImmagineTrasparente2(scene);
+    EXPECT_EQ(backdrop.alpha(), 0);
+    EXPECT_THAT(backdrop.box(), IsBox(0, 0, 568, 320));
+}
+
 class FinishLine : public ArcadeStage {
 protected:
     const float W = runtime.screen().width;

@@ -7,6 +7,7 @@
 #include "kit/arcade/digits.hpp"
 #include "kit/arcade/finish_line.hpp"
 #include "kit/arcade/net.hpp"
+#include "kit/arcade/seconds_image.hpp"
 #include "tests/engine/bare_engine.hpp"
 #include "tests/kit/empty_scene.hpp"
 #include "tests/support/temp_dir.hpp"
