@@ -15,11 +15,12 @@ float damped(float damping) {
 
 }  // namespace
 
-ArcadeBall::ArcadeBall(Group& parent, int theme, Vec2 place)
-    : ball(creaPallina222(parent, place.x, place.y, theme)),
-      circle(at(parent.add<Circle>(30, kClear), place.x, place.y)),
-      c(at(createImage(parent, "cerchio3.png", 45, 45), place.x, place.y)),
-      c2(hidden(at(createImage(parent, "cerchio4.png", 45, 45), place.x, place.y))) {
+ArcadeBall::ArcadeBall(Group& parent, Ball& ball, ArcadeFlight style)
+    : ball(ball),
+      circle(at(parent.add<Circle>(30, kClear), ball.x(), ball.y())),
+      c(at(createImage(parent, "cerchio3.png", 45, 45), ball.x(), ball.y())),
+      c2(hidden(at(createImage(parent, "cerchio4.png", 45, 45), ball.x(), ball.y()))),
+      style_(style) {
     ball.back2.setAlpha(0);
 }
 
@@ -67,7 +68,8 @@ void ArcadeBall::follow() {
          {static_cast<Node*>(&circle), static_cast<Node*>(&c), static_cast<Node*>(&c2)}) {
         companion->setPosition(ball.position());
     }
-    c.setRotation(c.rotation() + static_cast<float>(5 * (3 * ball.countTraversa + 1)));
+    c.setRotation(c.rotation() +
+                  static_cast<float>(5 * (style_.ringTurnsPerHit * ball.countTraversa + 1)));
     c2.setRotation(c2.rotation() + 5);
 }
 
@@ -87,8 +89,13 @@ void ArcadeBall::fly() {
         if (!ball.sensor_band && ball.y() > stopLine(ball._H)) sink();
         return;
     }
-    body.setSpin(body.spin() * arcadeDragKept(speed));
-    body.applyForce(arcadeDrag(velocity));
+    if (style_.ambienceDrag) {
+        body.setSpin(body.spin() * 0.98F);
+        body.applyForce(ambienceDrag(velocity));
+    } else {
+        body.setSpin(body.spin() * arcadeDragKept(speed));
+        body.applyForce(arcadeDrag(velocity));
+    }
     if (!ball.sensor_band && !ball.band_col) body.applyForce(arcadeCurve(velocity, body.spin()));
 }
 

@@ -6,11 +6,20 @@
 
 namespace play {
 
+/// How the ball of an arcade game flies in a scene.
+struct ArcadeFlight {
+    /// The ring turns faster by this much for each crossbar hit.
+    int ringTurnsPerHit = 3;
+    /// The air of the ambience scenes, which holds a high ball longer.
+    bool ambienceDrag = false;
+};
+
 /// The one ball of an arcade game, used again for every serve, with its kick zone and the ring of
 /// each kind that follow it. Its members are in drawing order.
 class ArcadeBall {
 public:
-    ArcadeBall(Group& parent, int theme, Vec2 place);
+    /// Follows `ball`, which the caller has just made in `parent`.
+    ArcadeBall(Group& parent, Ball& ball, ArcadeFlight style = {});
     ArcadeBall(const ArcadeBall&) = delete;
 
     Ball& ball;
@@ -43,6 +52,7 @@ public:
 private:
     void hideRings();
 
+    ArcadeFlight style_;
     int serves_ = 0;
 };
 

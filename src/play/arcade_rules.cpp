@@ -17,6 +17,13 @@ Vec2 arcadeDrag(Vec2 velocity) {
     return -velocity * (1 - arcadeDragKept(speedOf(velocity)));
 }
 
+Vec2 ambienceDrag(Vec2 velocity) {
+    const float speed = speedOf(velocity);
+    if (speed == 0) return {};
+    const float k = std::abs(velocity.y) > 30 ? std::abs(velocity.y) / 30 : 1;
+    return {-velocity.x / (speed * k) / 2, -velocity.y / (3 * speed) / 2};
+}
+
 Vec2 arcadeCurve(Vec2 velocity, float spin) {
     const float w = effectiveSpin(spin);
     if (std::abs(w) <= 250) return {};

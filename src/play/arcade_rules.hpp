@@ -18,6 +18,8 @@ Vec2 arcadeKick(Vec2 finger, const ArcadeKick& limits = {});
 /// What the air keeps of a kicked ball's motion and spin in one frame.
 float arcadeDragKept(float speed);
 Vec2 arcadeDrag(Vec2 velocity);
+/// The air of the ambience scenes: it slows a ball that rises or falls fast less.
+Vec2 ambienceDrag(Vec2 velocity);
 /// The force of a spin on a ball in free flight.
 Vec2 arcadeCurve(Vec2 velocity, float spin);
 

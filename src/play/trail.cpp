@@ -2,9 +2,10 @@
 
 namespace play {
 
-Trail::Trail(Scene& scene, Group& layer)
+Trail::Trail(Scene& scene, Group& layer, TrailStyle style)
     : scene_(scene),
       layer_(layer),
+      style_(style),
       listener_(scene.onScreenTouch([this](const Touch& touch) { follow(touch); })) {}
 
 void Trail::follow(const Touch& touch) {
@@ -30,9 +31,11 @@ void Trail::drawPiece(Vec2 finger) {
     piece.setAlpha(0.1F);
     piece.setScale(0.1F);
     const Vec2 end = piece.position() + stride * 2.5F;
-    tween(piece).to({.x = end.x, .y = end.y}, 600ms, outQuad).thenRemove();
-    tween(piece).to({.scale = 1.5F - 1 / d, .alpha = 0.6}, 400ms);
-    tween(piece).wait(400ms).to({.xScale = 0.15, .yScale = 0.1, .alpha = 0}, 200ms, outExpo);
+    tween(piece).to({.x = end.x, .y = end.y}, 600ms, style_.drift).thenRemove();
+    tween(piece).to({.scale = style_.scale - 1 / d, .alpha = 0.6}, style_.grow);
+    tween(piece)
+        .wait(style_.fadeAfter)
+        .to({.xScale = 0.15, .yScale = 0.1, .alpha = 0}, style_.fade, outExpo);
 }
 
 }  // namespace play

@@ -5,12 +5,21 @@
 
 namespace play {
 
+/// How a piece of a trail grows and fades as it drifts on for 600 ms.
+struct TrailStyle {
+    Millis grow = 400ms;
+    float scale = 1.5F;
+    Millis fadeAfter = 400ms;
+    Millis fade = 200ms;
+    Easing drift = outQuad;
+};
+
 /// Draws the tracked finger's trail into a layer of its own, a piece for every 20 units or more.
 /// Attach it after the tracker.
 class Trail {
 public:
     /// `layer` is the scene's trail layer.
-    Trail(Scene& scene, Group& layer);
+    Trail(Scene& scene, Group& layer, TrailStyle style = {});
     Trail(const Trail&) = delete;
 
     void stop() { listener_.cancel(); }
@@ -26,6 +35,7 @@ private:
 
     Scene& scene_;
     Group& layer_;
+    TrailStyle style_;
     Subscription listener_;
     Vec2 point_;
     Vec2 start_;

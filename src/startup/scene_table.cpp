@@ -1,6 +1,7 @@
 #include "startup/scene_table.hpp"
 
 #include "scenes/earlier/arcade/level_arcade.hpp"
+#include "scenes/earlier/arcade/level_arcade_copy.hpp"
 #include "scenes/earlier/arcade/level_arcade_retry.hpp"
 #include "scenes/earlier/social/prova_facebook2.hpp"
 #include "scenes/level/brasilia.hpp"
@@ -39,6 +40,7 @@ void defineScenes(game::Game& game) {
     define<scenes::ProvaFacebook2>(game, "prova_facebook2");
     define<scenes::LevelArcade>(game, "level_arcade");
     define<scenes::LevelArcadeRetry>(game, "level_arcade_retry");
+    define<scenes::LevelArcadeCopy>(game, "level_arcade ultima  copia");
 }
 
 }  // namespace startup

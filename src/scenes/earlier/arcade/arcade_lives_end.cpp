@@ -1,7 +1,7 @@
 #include <chrono>
 
 #include "play/countdown.hpp"
-#include "scenes/earlier/arcade/level_arcade.hpp"
+#include "scenes/earlier/arcade/arcade_lives.hpp"
 
 namespace scenes {
 namespace {
@@ -14,7 +14,7 @@ int daysSinceEpoch(std::int64_t seconds) {
 
 }  // namespace
 
-void LevelArcade::fineGame() {
+void ArcadeLivesGame::fineGame() {
     if (std::exchange(over_, true)) return;
     storeGame();
     ArcadeEndPanel& panel = add<ArcadeEndPanel>(
@@ -24,8 +24,8 @@ void LevelArcade::fineGame() {
 
     runtime().physics().stop();
     detachPlay();
-    hud_.liberaSchermo();
-    play::pulseFinalWhistle(fischio_, sounds_, channels_.finalWhistle, [this] {
+    parts().hud.liberaSchermo();
+    play::pulseFinalWhistle(parts().fischio, sounds_, channels_.finalWhistle, [this] {
         if (!fineGroup_) return;
         fineGroup_->expand([this] {
             if (counters_.points > record_) {
@@ -37,7 +37,7 @@ void LevelArcade::fineGame() {
     });
 }
 
-void LevelArcade::storeGame() {
+void ArcadeLivesGame::storeGame() {
     const data::HistoryRow row{.day = daysSinceEpoch(game.loading.tempoRim),
                                .level_type = 1,
                                .points = counters_.points,
@@ -49,7 +49,7 @@ void LevelArcade::storeGame() {
     if (!game.db.storeGameEnd(end)) game.alertNotSaved();
 }
 
-void LevelArcade::fineGame2() {
+void ArcadeLivesGame::fineGame2() {
     ArcadeEndPanel& panel = *fineGroup_;
     Node& badge = panel.rec_ok.node;
     badge.setScale(4);
@@ -64,7 +64,7 @@ void LevelArcade::fineGame2() {
     });
 }
 
-void LevelArcade::offerWayOut() {
+void ArcadeLivesGame::offerWayOut() {
     ArcadeEndPanel& panel = *fineGroup_;
     for (Destination* button : {&panel.menu, &panel.retry}) {
         tween(button->node)
@@ -73,7 +73,7 @@ void LevelArcade::offerWayOut() {
                 if (exit_.leaving()) return;
                 const std::string target =
                     button == &fineGroup_->menu ? "menu" : "level_arcade_retry";
-                panelButtons_.push_back(play::pressToAct(tracker_, button->node, [this, target] {
+                panelButtons_.push_back(play::pressToAct(*tracker_, button->node, [this, target] {
                     panelButtons_.clear();
                     cambiaScena(target);
                 }));

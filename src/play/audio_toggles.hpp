@@ -1,0 +1,52 @@
+#pragma once
+
+#include "engine/audio.hpp"
+#include "play/touch_tracker.hpp"
+
+namespace play {
+
+/// The pause panel's music and effects switches of the ambience scenes. They store 1 or 0 as the
+/// live game does and take any other stored number as on; a tap sets the channels' volume at
+/// once, and leaving puts every channel back to full volume.
+class AudioToggles {
+public:
+    struct Places {
+        Vec2 sound;
+        Vec2 music;
+        float size = 50;
+    };
+
+    AudioToggles(Scene& scene, Group& panel, TouchTracker& tracker, const Places& places);
+    AudioToggles(const AudioToggles&) = delete;
+    ~AudioToggles();
+
+    Image& sound() { return *sound_; }
+    Image& music() { return *music_; }
+    Vec2 soundPlace() const { return places_.sound; }
+    Vec2 musicPlace() const { return places_.music; }
+
+    /// They answer taps from now on, and no longer.
+    void listen();
+    void stopListening();
+
+private:
+    enum class Kind { Sound, Music };
+
+    Image& make(Kind kind, bool on, Vec2 place);
+    void flip(Kind kind);
+    void setVolume(Kind kind, bool on);
+
+    Scene& scene_;
+    Group& panel_;
+    TouchTracker& tracker_;
+    Places places_;
+    bool soundOn_;
+    bool musicOn_;
+    bool listening_ = false;
+    Ref<Image> sound_;
+    Ref<Image> music_;
+    Subscription soundPress_;
+    Subscription musicPress_;
+};
+
+}  // namespace play
