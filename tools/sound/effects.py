@@ -62,7 +62,8 @@ def click():
     tick = noise(time, 2500, 9000, 1) * decay(time, 0.0015)
     body = modes(time, (2150, 1, 0.014), (3480, 0.5, 0.008), (5200, 0.3, 0.005))
     snap = tick + body
-    return layer((0, snap), (0.014, 0.35 * snap[: round(0.03 * RATE)]))
+    release = 0.35 * snap * decay(time, 0.006)
+    return layer((0, snap), (0.014, release))
 
 
 def swish():
@@ -163,7 +164,8 @@ def blast(seconds, seed):
     """One blow of a pea whistle. The pea spins in the chamber faster as the breath grows, and
     each turn chokes the tone and bends its pitch: that rattle is the warble."""
     time = clock(seconds)
-    breath = np.interp(time, [0, 0.012, 0.04, seconds - 0.06, seconds], [0.5, 1.05, 1, 0.9, 0])
+    edges = [0, 0.003, 0.012, 0.04, seconds - 0.06, seconds]
+    breath = np.interp(time, edges, [0, 0.5, 1.05, 1, 0.9, 0])
     breath *= 1 + 0.04 * noise(time, 2, 9, seed)
     spin = phase((28 + 20 * breath) * (1 + 0.3 * noise(time, 5, 40, seed + 1)))
     pea = np.sin(spin) + 0.35 * np.sin(2 * spin + 1)
@@ -217,7 +219,8 @@ def buzzer():
 
 def pluck(hz, seconds):
     time = clock(seconds)
-    return modes(time, (hz, 1, 0.12), (2 * hz, 0.35, 0.06), (3 * hz, 0.1, 0.03))
+    edges = np.minimum(1, np.minimum(time / 0.002, (seconds - time) / 0.08))
+    return modes(time, (hz, 1, 0.12), (2 * hz, 0.35, 0.06), (3 * hz, 0.1, 0.03)) * edges
 
 
 def given_back():
@@ -228,8 +231,8 @@ def given_back():
 def beep():
     """A scoreboard's beep: short enough for several in a second."""
     time = clock(0.09)
-    tone = signal.square(2 * np.pi * 1800 * time, 0.5)
-    return band(tone, 900, 6000) * np.interp(time, [0, 0.002, 0.07, 0.09], [0, 1, 0.8, 0])
+    tone = sum(np.sin(2 * np.pi * 1800 * k * time) / k**1.5 for k in (1, 3, 5))
+    return tone * np.interp(time, [0, 0.002, 0.07, 0.09], [0, 1, 0.8, 0])
 
 
 def bloop():
