@@ -21,7 +21,6 @@
 #include <unistd.h>
 
 #include "server/http_message.hpp"
-#include "server/work_queue.hpp"
 
 namespace server {
 namespace {
@@ -30,7 +29,7 @@ using Time = std::chrono::steady_clock::time_point;
 using std::chrono::milliseconds;
 
 constexpr std::uint64_t kListenerEvent = 0;
-constexpr std::uint64_t kWakeEvent = 1;
+constexpr std::uint64_t kStopEvent = 1;
 /// A finished client is given this long to close its end, so that a close does not reset a reply
 /// that it is still reading.
 constexpr milliseconds kLinger{1000};
@@ -65,7 +64,7 @@ int portOf(int socket) {
     return ntohs(address.ss_family == AF_INET6 ? v6->sin6_port : v4->sin_port);
 }
 
-enum class Stage { Reading, Working, Writing, Lingering };
+enum class Stage { Reading, Writing, Lingering };
 
 struct Connection {
     int fd = -1;
@@ -80,50 +79,29 @@ struct Connection {
     std::size_t sent = 0;
 };
 
-struct Job {
-    std::uint64_t connection;
-    Request request;
-};
-
-struct Done {
-    std::uint64_t connection;
-    std::string reply;
-};
-
 }  // namespace
 
-class HttpFront::Loop {
+/// One thread that accepts, reads, answers and writes on connections of its own; the threads
+/// share the listening socket and the stop event.
+class HttpFront::Reactor {
 public:
-    Loop(const std::string& host, int port, std::vector<Worker> workers, FrontLimits limits)
-        : limits_(limits), listener_(listeningSocket(host, port)) {
-        if (listener_ < 0) {
-            throw std::runtime_error(
-                fmt::format("cannot listen on {}:{}: {}", host, port, std::strerror(errno)));
-        }
-        port_ = portOf(listener_);
+    Reactor(int listener, int stop, Worker worker, FrontLimits limits)
+        : limits_(limits), listener_(listener), worker_(std::move(worker)) {
         epoll_ = epoll_create1(EPOLL_CLOEXEC);
-        wake_ = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
-        watch(EPOLL_CTL_ADD, listener_, EPOLLIN, kListenerEvent);
-        watch(EPOLL_CTL_ADD, wake_, EPOLLIN, kWakeEvent);
-        for (Worker& worker : workers) {
-            workers_.emplace_back([this, worker = std::move(worker)] { work(worker); });
-        }
+        // Only one of the threads that wait is woken for a new client.
+        watch(EPOLL_CTL_ADD, listener_, EPOLLIN | EPOLLEXCLUSIVE, kListenerEvent);
+        watch(EPOLL_CTL_ADD, stop, EPOLLIN, kStopEvent);
         thread_ = std::thread([this] { run(); });
     }
+    Reactor(const Reactor&) = delete;
+    Reactor& operator=(const Reactor&) = delete;
 
-    ~Loop() {
-        stopping_ = true;
-        wake();
+    /// Once the stop event is set.
+    ~Reactor() {
         thread_.join();
-        jobs_.close();
-        for (std::thread& worker : workers_) worker.join();
         for (const auto& [serial, connection] : connections_) close(connection.fd);
-        close(wake_);
         close(epoll_);
-        close(listener_);
     }
-
-    int port() const { return port_; }
 
 private:
     void watch(int operation, int fd, std::uint32_t events, std::uint64_t serial) const {
@@ -131,16 +109,14 @@ private:
         epoll_ctl(epoll_, operation, fd, &event);
     }
 
-    void wake() const {
-        const std::uint64_t one = 1;
-        static_cast<void>(write(wake_, &one, sizeof one));
-    }
-
     void run() {
-        std::array<epoll_event, 256> events{};
-        while (!stopping_) {
+        std::array<epoll_event, 64> events{};
+        for (bool stopping = false; !stopping;) {
             const int count = epoll_wait(epoll_, events.data(), events.size(), waitMs());
-            for (int i = 0; i < count; ++i) handle(events[i]);
+            for (int i = 0; i < count; ++i) {
+                stopping = stopping || events[i].data.u64 == kStopEvent;
+                handle(events[i]);
+            }
             expire();
         }
     }
@@ -155,8 +131,8 @@ private:
     }
 
     void handle(const epoll_event& event) {
-        if (event.data.u64 == kListenerEvent) return acceptAll();
-        if (event.data.u64 == kWakeEvent) return deliverReplies();
+        if (event.data.u64 == kListenerEvent) return acceptOne();
+        if (event.data.u64 == kStopEvent) return;
         const auto found = connections_.find(event.data.u64);
         if (found == connections_.end()) return;
         Connection& connection = found->second;
@@ -165,28 +141,28 @@ private:
         receive(found->first, connection);
     }
 
-    void acceptAll() {
-        while (connections_.size() < limits_.connections) {
-            const int fd = accept4(listener_, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
-            if (fd < 0) {
-                if (errno == EINTR || errno == ECONNABORTED) continue;
-                if (errno == EMFILE || errno == ENFILE)
-                    pauseAccepting(Steady::now() + kAcceptPause);
-                return;
-            }
-            const int yes = 1;
-            setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
-            const std::uint64_t serial = nextSerial_++;
-            connections_[serial].fd = fd;
-            setDeadline(serial, connections_[serial], Steady::now() + limits_.patience);
-            watch(EPOLL_CTL_ADD, fd, EPOLLIN | EPOLLRDHUP, serial);
+    /// One client at a time, so that those waiting spread over the threads.
+    void acceptOne() {
+        int fd = -1;
+        do {
+            fd = accept4(listener_, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+        } while (fd < 0 && (errno == EINTR || errno == ECONNABORTED));
+        if (fd < 0) {
+            if (errno == EMFILE || errno == ENFILE) pauseAccepting(Steady::now() + kAcceptPause);
+            return;
         }
-        pauseAccepting(std::nullopt);
+        const int yes = 1;
+        setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
+        const std::uint64_t serial = nextSerial_++;
+        connections_[serial].fd = fd;
+        setDeadline(serial, connections_[serial], Steady::now() + limits_.patience);
+        watch(EPOLL_CTL_ADD, fd, EPOLLIN | EPOLLRDHUP, serial);
+        if (connections_.size() >= limits_.connections) pauseAccepting(std::nullopt);
     }
 
     /// Until a connection closes, or until `resume`.
     void pauseAccepting(std::optional<Time> resume) {
-        if (!paused_) watch(EPOLL_CTL_MOD, listener_, 0, kListenerEvent);
+        if (!paused_) watch(EPOLL_CTL_DEL, listener_, 0, kListenerEvent);
         paused_ = true;
         resumeAt_ = resume;
     }
@@ -195,7 +171,7 @@ private:
         if (!paused_) return;
         paused_ = false;
         resumeAt_.reset();
-        watch(EPOLL_CTL_MOD, listener_, EPOLLIN, kListenerEvent);
+        watch(EPOLL_CTL_ADD, listener_, EPOLLIN | EPOLLEXCLUSIVE, kListenerEvent);
     }
 
     void setDeadline(std::uint64_t serial, Connection& connection, Time deadline) {
@@ -274,43 +250,15 @@ private:
     }
 
     void dispatch(std::uint64_t serial, Connection& connection) {
-        connection.stage = Stage::Working;
-        deadlines_.erase({connection.deadline, serial});
+        Reply reply;
+        try {
+            reply = worker_(*connection.request);
+        } catch (const std::exception&) {
+            reply = {.status = 500, .body = "server error"};
+        }
         connection.received = {};
-        // Nothing more is read; a hang-up still shows.
-        watch(EPOLL_CTL_MOD, connection.fd, 0, serial);
-        jobs_.push({serial, std::move(*connection.request)});
-    }
-
-    void work(const Worker& worker) {
-        while (std::optional<Job> job = jobs_.pop()) {
-            Reply reply;
-            try {
-                reply = worker(job->request);
-            } catch (const std::exception&) {
-                reply = {.status = 500, .body = "server error"};
-            }
-            {
-                const std::lock_guard lock(doneMutex_);
-                done_.push_back({job->connection, responseText(reply)});
-            }
-            wake();
-        }
-    }
-
-    void deliverReplies() {
-        std::uint64_t count = 0;
-        static_cast<void>(read(wake_, &count, sizeof count));
-        std::vector<Done> done;
-        {
-            const std::lock_guard lock(doneMutex_);
-            done.swap(done_);
-        }
-        for (Done& reply : done) {
-            const auto found = connections_.find(reply.connection);
-            if (found != connections_.end())
-                respond(found->first, found->second, std::move(reply.reply));
-        }
+        connection.request.reset();
+        respond(serial, connection, responseText(reply));
     }
 
     void respond(std::uint64_t serial, Connection& connection, std::string reply) {
@@ -343,35 +291,38 @@ private:
     using Steady = std::chrono::steady_clock;
 
     const FrontLimits limits_;
-    int listener_;
-    int port_ = 0;
+    const int listener_;
+    const Worker worker_;
     int epoll_ = -1;
-    int wake_ = -1;
-    std::atomic<bool> stopping_ = false;
-
-    // The loop's own.
     std::unordered_map<std::uint64_t, Connection> connections_;
     std::set<std::pair<Time, std::uint64_t>> deadlines_;
-    std::uint64_t nextSerial_ = kWakeEvent + 1;
+    std::uint64_t nextSerial_ = kStopEvent + 1;
     bool paused_ = false;
     std::optional<Time> resumeAt_;
-
-    WorkQueue<Job> jobs_;
-    std::mutex doneMutex_;
-    std::vector<Done> done_;
-
-    std::vector<std::thread> workers_;
     std::thread thread_;  // Last, so that it starts when everything else is in place.
 };
 
 HttpFront::HttpFront(const std::string& host, int port, std::vector<Worker> workers,
                      FrontLimits limits)
-    : loop_(std::make_unique<Loop>(host, port, std::move(workers), limits)) {}
+    : listener_(listeningSocket(host, port)) {
+    if (listener_ < 0) {
+        throw std::runtime_error(
+            fmt::format("cannot listen on {}:{}: {}", host, port, std::strerror(errno)));
+    }
+    port_ = portOf(listener_);
+    stop_ = eventfd(0, EFD_CLOEXEC);
+    limits.connections = std::max<std::size_t>(1, limits.connections / workers.size());
+    for (Worker& worker : workers) {
+        reactors_.push_back(std::make_unique<Reactor>(listener_, stop_, std::move(worker), limits));
+    }
+}
 
-HttpFront::~HttpFront() = default;
-
-int HttpFront::port() const {
-    return loop_->port();
+HttpFront::~HttpFront() {
+    const std::uint64_t one = 1;
+    static_cast<void>(write(stop_, &one, sizeof one));
+    reactors_.clear();
+    close(stop_);
+    close(listener_);
 }
 
 }  // namespace server

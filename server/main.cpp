@@ -5,6 +5,7 @@
 
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
+#include <sqlite3.h>
 
 #include "server/server.hpp"
 
@@ -31,6 +32,9 @@ void serveUntilStopped(const server::Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) try {
+    // Counting memory takes one lock for every allocation of every connection, which makes the
+    // server's threads queue for it. It must come before SQLite starts.
+    sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
     server::Options options{.port = 8642};
     std::optional<std::int64_t> time;
 

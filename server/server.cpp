@@ -1,6 +1,8 @@
 #include "server/server.hpp"
 
+#include <condition_variable>
 #include <mutex>
+#include <thread>
 #include <vector>
 
 #include <fmt/core.h>
@@ -12,8 +14,9 @@
 namespace server {
 namespace {
 
-/// Workers only compute, since the front does all the waiting on clients.
-constexpr std::size_t kWorkers = 8;
+/// Each thread answers its own connections; the database lets them read at the same time.
+constexpr std::size_t kWorkers = 16;
+constexpr auto kCheckpointPeriod = std::chrono::seconds(1);
 
 std::string addressOf(const std::string& host, int port) {
     const bool ipv6 = host.find(':') != std::string::npos;
@@ -23,7 +26,7 @@ std::string addressOf(const std::string& host, int port) {
 }  // namespace
 
 struct Server::Parts {
-    explicit Parts(const Options& options) : service(options.clock) {
+    explicit Parts(const Options& options) : dataDir(options.dataDir), service(options.clock) {
         std::vector<HttpFront::Worker> workers;
         for (std::size_t i = 0; i < kWorkers; ++i) {
             Store& store = *stores.emplace_back(std::make_unique<Store>(options.dataDir, writer));
@@ -32,13 +35,30 @@ struct Server::Parts {
         }
         front.emplace(options.host, options.port, std::move(workers),
                       FrontLimits{.patience = options.patience});
+        checkpointer = std::jthread([this](const std::stop_token& stop) { checkpointUntil(stop); });
     }
 
+    void checkpointUntil(const std::stop_token& stop) {
+        Store store(dataDir, writer);
+        std::mutex mutex;
+        std::condition_variable_any stopped;
+        for (std::unique_lock lock(mutex); !stop.stop_requested();) {
+            stopped.wait_for(lock, stop, kCheckpointPeriod, [] { return false; });
+            try {
+                store.checkpoint();
+            } catch (const std::exception& error) {
+                fmt::print(stderr, "fennimax-server: a checkpoint failed: {}\n", error.what());
+            }
+        }
+    }
+
+    std::filesystem::path dataDir;
     Service service;
     std::mutex writer;
     /// A connection to the database for each worker.
     std::vector<std::unique_ptr<Store>> stores;
-    std::optional<HttpFront> front;  // Last, so that its threads stop first.
+    std::optional<HttpFront> front;  // Its threads and the checkpoint's stop first.
+    std::jthread checkpointer;
 };
 
 Server::Server(const Options& options)

@@ -103,9 +103,13 @@ std::unique_ptr<SQLite::Database> open(const std::filesystem::path& dataDir) {
     std::filesystem::create_directories(dataDir);
     auto db = std::make_unique<SQLite::Database>(
         dataDir / "server.db", SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, kBusyTimeoutMs);
-    // Readers never wait for a writer, and a commit is on disk before it is confirmed.
+    // Readers never wait for a writer. A commit is in the log file, and so survives the server
+    // being killed, before it is confirmed; it reaches the disk itself at the next checkpoint, as a
+    // wait for the disk at every commit would allow only a couple of hundred writes a second.
     db->exec("PRAGMA journal_mode = WAL");
-    db->exec("PRAGMA synchronous = FULL");
+    db->exec("PRAGMA synchronous = NORMAL");
+    // A checkpoint waits for the disk, so `checkpoint` does it aside rather than some write.
+    db->exec("PRAGMA wal_autocheckpoint = 0");
     return db;
 }
 
@@ -125,6 +129,10 @@ Store::Store(const std::filesystem::path& dataDir, std::mutex& writer) : writer_
 }
 
 Store::~Store() = default;
+
+void Store::checkpoint() {
+    db_->exec("PRAGMA wal_checkpoint(PASSIVE)");
+}
 
 template <class... Values>
 int Store::write(const char* sql, const Values&... values) {

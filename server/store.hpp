@@ -73,6 +73,9 @@ public:
     Store(const std::filesystem::path& dataDir, std::mutex& writer);
     ~Store();
 
+    /// Copies the log's writes into the database file, waiting for the disk but not for writers.
+    void checkpoint();
+
     /// Adds the player, or renames one who is known.
     void savePlayer(const Player& player);
     std::optional<Player> player(const std::string& id) const;
