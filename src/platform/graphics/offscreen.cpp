@@ -15,7 +15,10 @@ namespace {
 }  // namespace
 
 Offscreen::Video::Video() {
-    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    // A benchmark measures what a player's window costs, which the offscreen driver overstates.
+    if (!SDL_getenv("FENNIMAX_DRAW_IN_WINDOW")) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    }
     // There is no event loop here that would hear of an interrupt.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     // Or the driver would write into the user's home.
