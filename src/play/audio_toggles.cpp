@@ -3,19 +3,13 @@
 #include "play/press.hpp"
 
 namespace play {
-namespace {
 
-/// The effects: every channel from the kick's to the net's but the one in between.
-constexpr int kFirstEffect = 4;
-constexpr int kLastEffect = 18;
-constexpr int kKickChannel = 2;
-
-}  // namespace
-
-AudioToggles::AudioToggles(Scene& scene, Group& panel, TouchTracker& tracker, const Places& places)
+AudioToggles::AudioToggles(Scene& scene, Group& panel, TouchTracker& tracker, FixedSounds& effects,
+                           const Places& places)
     : scene_(scene),
       panel_(panel),
       tracker_(tracker),
+      effects_(effects),
       places_(places),
       soundOn_(scene.game.db.volume().sound),
       musicOn_(scene.game.db.volume().song),
@@ -23,6 +17,7 @@ AudioToggles::AudioToggles(Scene& scene, Group& panel, TouchTracker& tracker, co
       music_(make(Kind::Music, musicOn_, places.music + Vec2{100, -100})) {
     sound_->setAlpha(0);
     music_->setAlpha(0);
+    effects_.setEffectsVolume(soundOn_ ? 1 : 0);
 }
 
 AudioToggles::~AudioToggles() {
@@ -75,9 +70,9 @@ void AudioToggles::setVolume(Kind kind, bool on) {
         audio.setVolume(engine::Audio::kMusicChannel, volume);
         return;
     }
-    audio.setVolume(kKickChannel, volume);
-    for (int channel = kFirstEffect; channel <= kLastEffect; ++channel) {
-        audio.setVolume(channel, volume);
+    effects_.setEffectsVolume(volume);
+    for (int channel = 1; channel <= engine::Audio::kChannels; ++channel) {
+        if (FixedSounds::switched(channel)) audio.setVolume(channel, volume);
     }
 }
 

@@ -1,13 +1,15 @@
 #pragma once
 
 #include "engine/audio.hpp"
+#include "play/fixed_sounds.hpp"
 #include "play/touch_tracker.hpp"
 
 namespace play {
 
 /// The pause panel's music and effects switches of the ambience scenes. They store 1 or 0 as the
-/// live game does and take any other stored number as on; a tap sets the channels' volume at
-/// once, and leaving puts every channel back to full volume.
+/// live game does and take any other stored number as on. The effects are as loud as the switch
+/// says from the start; a tap sets the channels' volume at once, and leaving puts every channel
+/// back to full volume.
 class AudioToggles {
 public:
     struct Places {
@@ -16,7 +18,8 @@ public:
         float size = 50;
     };
 
-    AudioToggles(Scene& scene, Group& panel, TouchTracker& tracker, const Places& places);
+    AudioToggles(Scene& scene, Group& panel, TouchTracker& tracker, FixedSounds& effects,
+                 const Places& places);
     AudioToggles(const AudioToggles&) = delete;
     ~AudioToggles();
 
@@ -39,6 +42,7 @@ private:
     Scene& scene_;
     Group& panel_;
     TouchTracker& tracker_;
+    FixedSounds& effects_;
     Places places_;
     bool soundOn_;
     bool musicOn_;

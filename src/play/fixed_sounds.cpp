@@ -13,7 +13,16 @@ void FixedSounds::preload(std::string_view stem) const {
 }
 
 void FixedSounds::play(std::string_view stem, int channel) const {
-    scene_.runtime().audio().play(file(stem), {.channel = channel});
+    playFile(file(stem), channel);
+}
+
+void FixedSounds::playFile(std::string_view file, int channel) const {
+    scene_.runtime().audio().play(
+        file, {.channel = channel, .volume = switched(channel) ? effectsVolume_ : 1});
+}
+
+bool FixedSounds::switched(int channel) {
+    return channel == 2 || (channel >= 4 && channel <= 18);
 }
 
 }  // namespace play

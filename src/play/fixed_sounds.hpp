@@ -16,9 +16,17 @@ public:
     std::string file(std::string_view stem) const;
     void preload(std::string_view stem) const;
     void play(std::string_view stem, int channel) const;
+    /// A file of its own name, such as a body's sound.
+    void playFile(std::string_view file, int channel) const;
+
+    /// Of the effects that the effects switch governs: the kick's and those from the crossbar's
+    /// to the net's.
+    void setEffectsVolume(float volume) { effectsVolume_ = volume; }
+    static bool switched(int channel);
 
 private:
     kit::Scene& scene_;
+    float effectsVolume_ = 1;
 };
 
 }  // namespace play

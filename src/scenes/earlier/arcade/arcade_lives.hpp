@@ -92,7 +92,7 @@ protected:
 
     const ArcadeLives rules_;
     const ArcadeChannels channels_;
-    const play::FixedSounds sounds_;
+    play::FixedSounds sounds_;
     const int record_;
 
 private:

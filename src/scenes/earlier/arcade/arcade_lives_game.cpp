@@ -70,7 +70,8 @@ void ArcadeLivesGame::begin(ArcadeLivesParts parts) {
     attachPlay();
     tracker_.emplace(*this);
     trail_.emplace(*this, built.strGroup, built.trail);
-    if (built.toggles) toggles_.emplace(*this, built.pauseGroup.group, *tracker_, *built.toggles);
+    if (built.toggles)
+        toggles_.emplace(*this, built.pauseGroup.group, *tracker_, sounds_, *built.toggles);
     listenToPauseButton();
     tracker_->onRelease = [this] { start(); };
     game.loading.setAlpha(0);

@@ -81,7 +81,7 @@ void ArcadeLivesGame::meet(const Contact& contact) {
     } else if (other == "prerete") {
         shakeNet(contact.velocity.x);
     } else if (other == "Ground") {
-        runtime().audio().play(parts().campo.sound, {.channel = channels_.pitch});
+        sounds_.playFile(parts().campo.sound, channels_.pitch);
     } else if (other == "Traversa") {
         hitCrossbar();
     }
