@@ -7,6 +7,7 @@
 #include "data/database.hpp"
 #include "platform/graphics/media_library.hpp"
 #include "platform/graphics/picture_source.hpp"
+#include "tests/assets/densities.hpp"
 #include "tests/support/temp_dir.hpp"
 
 namespace {
@@ -183,16 +184,7 @@ Names ambiencePictureNames() {
 class AmbienceDensity : public testing::TestWithParam<const char*> {};
 
 TEST_P(AmbienceDensity, EveryPictureOfTheAmbienceScenesLoads) {
-    const std::string density = GetParam();
-    platform::MediaLibrary media(kAssets, density);
-    for (const std::string& name : ambiencePictureNames()) {
-        const auto picture =
-            std::dynamic_pointer_cast<const platform::PictureSource>(media.picture(name));
-        ASSERT_TRUE(picture) << name;
-        // A missing density would be stood in for by the plain picture.
-        EXPECT_TRUE(picture->normal.path.stem().string().ends_with(density)) << name;
-        EXPECT_FALSE(picture->read(picture->normal).empty()) << name;
-    }
+    support::expectEachLoadsAtItsDensity(kAssets, ambiencePictureNames(), GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(Assets, AmbienceDensity, testing::Values("", "@15x", "@2x", "@3x"));

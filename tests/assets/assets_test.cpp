@@ -9,10 +9,9 @@
 
 #include "data/database.hpp"
 #include "platform/desktop/mixer_speaker.hpp"
-#include "platform/graphics/media_library.hpp"
-#include "platform/graphics/picture_source.hpp"
 #include "platform/graphics/typeface.hpp"
 #include "platform/graphics/utf8.hpp"
+#include "tests/assets/densities.hpp"
 #include "tests/support/temp_dir.hpp"
 
 namespace {
@@ -84,15 +83,9 @@ Names pictureNames() {
 class Density : public testing::TestWithParam<const char*> {};
 
 TEST_P(Density, EveryPictureLoads) {
-    platform::MediaLibrary media(kAssets, GetParam());
     const Names names = pictureNames();
     ASSERT_THAT(names, testing::Contains("Loading.png")) << "the sources were not read";
-
-    for (const std::string& name : names) {
-        const auto picture =
-            std::dynamic_pointer_cast<const platform::PictureSource>(media.picture(name));
-        EXPECT_TRUE(picture && !picture->read(picture->normal).empty()) << name;
-    }
+    support::expectEachLoadsAtItsDensity(kAssets, names, GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(Assets, Density, testing::Values("", "@15x", "@2x", "@3x"));
