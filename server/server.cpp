@@ -1,5 +1,6 @@
 #include "server/server.hpp"
 
+#include <algorithm>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
@@ -14,8 +15,6 @@
 namespace server {
 namespace {
 
-/// Each thread answers its own connections; the database lets them read at the same time.
-constexpr std::size_t kWorkers = 16;
 constexpr auto kCheckpointPeriod = std::chrono::seconds(1);
 
 std::string addressOf(const std::string& host, int port) {
@@ -28,7 +27,7 @@ std::string addressOf(const std::string& host, int port) {
 struct Server::Parts {
     explicit Parts(const Options& options) : dataDir(options.dataDir), service(options.clock) {
         std::vector<HttpFront::Worker> workers;
-        for (std::size_t i = 0; i < kWorkers; ++i) {
+        for (std::size_t i = 0; i < std::max<std::size_t>(1, options.threads); ++i) {
             Store& store = *stores.emplace_back(std::make_unique<Store>(options.dataDir, writer));
             workers.emplace_back(
                 [this, &store](const Request& request) { return service.answer(request, store); });

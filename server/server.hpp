@@ -16,6 +16,8 @@ struct Options {
     Clock clock = systemClock();
     /// How long a client may take to send its request, and again to take the reply.
     std::chrono::milliseconds patience{5000};
+    /// Each answers its own connections on a connection of its own to the database.
+    std::size_t threads = 16;
 };
 
 /// The game server, answering on threads of its own from construction to destruction.

@@ -6,7 +6,9 @@
 namespace platform {
 
 std::unique_ptr<server::Server> startOwnServer(const engine::Device& device) {
-    server::Options options{.dataDir = device.documents / "server", .clock = device.unixTime};
+    // It serves this game alone.
+    server::Options options{
+        .dataDir = device.documents / "server", .clock = device.unixTime, .threads = 2};
     const std::filesystem::path portFile = options.dataDir / "port";
 
     // The last run's port keeps picture addresses and invitations valid. On another one the game
