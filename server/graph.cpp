@@ -39,7 +39,10 @@ Json friends(const Player& me, const Request& request, const Store& store) {
     for (const Player& player : store.playersExcept(me.id, kMaxFriends)) {
         data.push_back(profile(player, request));
     }
-    return {{"data", data}};
+    // Where a longer list would go on; the game asks for no more.
+    const std::string next =
+        request.origin + "/graph/me/friends?offset=" + std::to_string(kMaxFriends);
+    return {{"data", data}, {"paging", {{"next", next}}}};
 }
 
 Json completions(const std::optional<Player>& player, const Request& request, const Store& store) {
@@ -60,6 +63,7 @@ Json completions(const std::optional<Player>& player, const Request& request, co
 Json read(std::string_view path, const Player& me, const Request& request, const Store& store) {
     if (path == "me") return profile(me, request);
     if (path == "me/friends") return friends(me, request, store);
+    if (path == "me/profile") return {{"data", Json::array({profile(me, request)})}};
     if (path.ends_with(kComplete)) {
         const std::string id(path.substr(0, path.size() - kComplete.size()));
         return completions(id == "me" ? me : store.player(id), request, store);
@@ -100,6 +104,9 @@ Json post(std::string_view path, const Player& me, const Request& request, Store
         store.addVictory(me.id, wonChallenge(request, store, now));
     } else if (path == "me/fennimax_kq:win") {
         store.addVictory(me.id, wonTournament(request, now));
+    } else if (path == "me/feed" || path == "me/photos") {
+        // Taken and forgotten: nobody reads the feed of the game's own network.
+        return {{"id", me.id + "_" + std::to_string(now)}};
     } else {
         throw Refusal("not found", 404);
     }

@@ -8,6 +8,7 @@
 
 #include "server/avatar.hpp"
 #include "server/graph.hpp"
+#include "server/older_friends.hpp"
 #include "server/store.hpp"
 #include "server/tournament.hpp"
 
@@ -33,6 +34,7 @@ constexpr Route kRoutes[] = {
     {"/zentorra/", answerTournament},
     {"/graph/", answerGraph},
     {"/pictures/", picture},
+    {"/fennimax_get_friends.php", answerOlderCall},
 };
 
 }  // namespace

@@ -15,8 +15,9 @@ bool isSafeId(std::string_view id) {
     // Some file systems do not tell the cases apart.
     std::string name(id);
     std::ranges::transform(name, name.begin(), [](unsigned char c) { return std::tolower(c); });
+    // "profile" is the player's own picture.
     return name.find_first_not_of(kAllowed) == std::string::npos && name != "amici" &&
-           name != "partite";
+           name != "partite" && name != "profile";
 }
 
 void keepReply(const std::filesystem::path& file, const std::string& reply) {

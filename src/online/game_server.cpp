@@ -37,10 +37,22 @@ void GameServer::registerUser(const std::string& id, const std::string& name,
     post("register_user.php", query, std::move(onAnswer));
 }
 
-void GameServer::getFriends(const std::vector<std::string>& ids, OnAnswer onAnswer) {
+namespace {
+
+std::string idList(const std::vector<std::string>& ids) {
     std::string list;
     for (const std::string& id : ids) list += (list.empty() ? "" : ",") + percentEncode(id);
-    post("fennimax_get_friends.php", {{"ids", list}}, std::move(onAnswer));
+    return list;
+}
+
+}  // namespace
+
+void GameServer::getFriends(const std::vector<std::string>& ids, OnAnswer onAnswer) {
+    post("fennimax_get_friends.php", {{"ids", idList(ids)}}, std::move(onAnswer));
+}
+
+void GameServer::getOlderFriends(const std::vector<std::string>& ids, OnAnswer onAnswer) {
+    post("fennimax_get_friends.php", {{"ids", idList(ids)}}, std::move(onAnswer), "/");
 }
 
 void GameServer::getTime(OnAnswer onAnswer) {
@@ -68,10 +80,10 @@ void GameServer::uploadMatch(const data::MatchUpload& result, OnAnswer onAnswer)
          std::move(onAnswer));
 }
 
-void GameServer::post(std::string_view endpoint, const engine::Parameters& query,
-                      OnAnswer onAnswer) {
+void GameServer::post(std::string_view endpoint, const engine::Parameters& query, OnAnswer onAnswer,
+                      std::string_view folder) {
     std::string url =
-        fmt::format("{}/zentorra/{}", runtime_.socialNetwork().serverAddress(), endpoint);
+        fmt::format("{}{}{}", runtime_.socialNetwork().serverAddress(), folder, endpoint);
     for (const auto& [key, value] : query) engine::addToQuery(url, key, value);
     std::vector<std::string> headers;
     if (!token_.empty()) headers.push_back("Authorization: Bearer " + token_);

@@ -49,6 +49,8 @@ public:
                       const std::optional<PushRegistration>& push, data::Language language,
                       OnAnswer onAnswer);
     void getFriends(const std::vector<std::string>& ids, OnAnswer onAnswer);
+    /// The same at the root path, where the first server had it.
+    void getOlderFriends(const std::vector<std::string>& ids, OnAnswer onAnswer);
     void getTime(OnAnswer onAnswer);
     void getMatches(const std::string& me, OnAnswer onAnswer);
     void challenge(const std::string& me, const std::string& friendId, int tema, OnAnswer onAnswer);
@@ -56,7 +58,8 @@ public:
 
 private:
     /// The query's values are encoded already.
-    void post(std::string_view endpoint, const engine::Parameters& query, OnAnswer onAnswer);
+    void post(std::string_view endpoint, const engine::Parameters& query, OnAnswer onAnswer,
+              std::string_view folder = "/zentorra/");
 
     engine::Runtime& runtime_;
     std::string token_;

@@ -18,8 +18,8 @@ Online::Online(engine::Runtime& runtime, data::Database& db, Settings settings)
 void Online::ascoltaFacebook(const engine::SocialEvent& event) {
     if (const auto* session = std::get_if<engine::SessionEvent>(&event)) {
         sessionChanged(*session);
-    } else {
-        graphAnswered(std::get<engine::GraphReply>(event));
+    } else if (const auto* reply = std::get_if<engine::GraphReply>(&event)) {
+        graphAnswered(*reply);
     }
 }
 

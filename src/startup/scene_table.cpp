@@ -3,6 +3,7 @@
 #include "scenes/earlier/arcade/level_arcade.hpp"
 #include "scenes/earlier/arcade/level_arcade_copy.hpp"
 #include "scenes/earlier/arcade/level_arcade_retry.hpp"
+#include "scenes/earlier/social/prova_facebook.hpp"
 #include "scenes/earlier/social/prova_facebook2.hpp"
 #include "scenes/level/brasilia.hpp"
 #include "scenes/map/mappa.hpp"
@@ -37,6 +38,7 @@ void defineScenes(game::Game& game) {
     define<scenes::LevelSfida>(game, "level_sfida");
 
     // Entered by name only.
+    define<scenes::ProvaFacebook>(game, "prova_facebook");
     define<scenes::ProvaFacebook2>(game, "prova_facebook2");
     define<scenes::LevelArcade>(game, "level_arcade");
     define<scenes::LevelArcadeRetry>(game, "level_arcade_retry");

@@ -43,6 +43,7 @@ private:
 
     void showDialog(engine::Dialog, OnAnswer) override {}
     void setActivityIndicator(bool) override {}
+    void showMail(const engine::Mail&) override {}
     bool openUrl(const std::string&) override { return false; }
     bool showRatePopup(const engine::StoreEntry&) override { return false; }
     bool showStorePopup(const engine::StoreEntry&) override { return false; }

@@ -31,6 +31,11 @@ void RecordedNative::setActivityIndicator(bool shown) {
     record("setActivityIndicator", {shown}).setActivityIndicator(shown);
 }
 
+void RecordedNative::showMail(const engine::Mail& mail) {
+    record("showMail", {mail.recipient, mail.subject, mail.attachment.filename().string()})
+        .showMail(mail);
+}
+
 bool RecordedNative::openUrl(const std::string& url) {
     return record("openUrl", {url}).openUrl(url);
 }

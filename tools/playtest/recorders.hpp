@@ -37,6 +37,7 @@ public:
 
     void showDialog(engine::Dialog dialog, OnAnswer onAnswer) override;
     void setActivityIndicator(bool shown) override;
+    void showMail(const engine::Mail& mail) override;
     bool openUrl(const std::string& url) override;
     bool showRatePopup(const engine::StoreEntry& app) override;
     bool showStorePopup(const engine::StoreEntry& app) override;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -29,6 +30,16 @@ struct StoreEntry {
     std::string webPage;
 };
 
+/// A mail that the player may send.
+struct Mail {
+    /// Empty for the player to fill in.
+    std::string recipient;
+    std::string subject;
+    std::string body;
+    /// None when empty.
+    std::filesystem::path attachment;
+};
+
 /// What a phone's system does for an app. Guard callbacks with their owner.
 class Native {
 public:
@@ -42,6 +53,8 @@ public:
         showDialog({std::move(title), std::move(message)}, {});
     }
     virtual void setActivityIndicator(bool shown) = 0;
+    /// Opens the mail composer. Nothing is sent unless the player sends it.
+    virtual void showMail(const Mail& mail) = 0;
 
     // Each reports whether anything was opened. The player's return is a resume event.
     virtual bool openUrl(const std::string& url) = 0;

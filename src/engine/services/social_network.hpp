@@ -33,7 +33,15 @@ struct GraphReply {
     std::optional<std::string> body;
 };
 
-using SocialEvent = std::variant<SessionEvent, GraphReply>;
+struct DialogReply {
+    std::string name;
+    /// False when the player closed the dialog.
+    bool completed = false;
+    /// Where the dialog ended, such as "fbconnect://success?post_id=1_2".
+    std::string url;
+};
+
+using SocialEvent = std::variant<SessionEvent, GraphReply, DialogReply>;
 
 /// The player's account with the social network. Every event goes to the listener of the last
 /// login.
@@ -47,7 +55,8 @@ public:
                        Listener listener) = 0;
     virtual void logout() = 0;
     virtual void request(GraphRequest request) = 0;
-    /// One of the network's own dialogs, such as "apprequests".
+    /// One of the network's own dialogs, such as "apprequests" or "feed". Its end is a
+    /// DialogReply.
     virtual void showDialog(const std::string& name, const Parameters& parameters) = 0;
     /// The game server that goes with this network: the address that was set or, without one,
     /// that of the server which the first login starts.

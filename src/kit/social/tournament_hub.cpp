@@ -85,6 +85,8 @@ void TournamentHub::cambiaScena(const std::string& target) {
 
 void TournamentHub::creaClassifica() {
     if (!game.db.get_users().empty()) return showRanking(kFirstRefresh);
+    // Entered by name without a login, nobody would answer, and the spinner would stay.
+    if (!game.online.facebook.my_login) return;
     // A sync that stored nobody is not followed by another at once.
     const Millis pause = std::exchange(askedAlready_, true) ? Millis(kRetryPause) : 0ms;
     after(pause, [this] {

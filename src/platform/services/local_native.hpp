@@ -17,6 +17,8 @@ public:
 
     void showDialog(engine::Dialog dialog, OnAnswer onAnswer) override;
     void setActivityIndicator(bool shown) override { activityShown_ = shown; }
+    /// Asks the player; a mail that he sends is put in the data folder's outbox.
+    void showMail(const engine::Mail& mail) override;
     /// Answers with a token that is kept in the data folder.
     void registerForPush(const std::string& projectNumber,
                          std::function<void(const std::string& token)> onToken) override;
@@ -28,6 +30,8 @@ public:
     int badgeNumber() const { return badgeNumber_; }
 
 private:
+    bool putInOutbox(const std::string& text) const;
+
     std::filesystem::path dataDir_;
     AnswerQueue& answers_;
     DialogQueue dialogs_;

@@ -146,7 +146,13 @@ void ServerNetwork::send(engine::GraphRequest request, std::string bearer, OnBod
 }
 
 void ServerNetwork::showDialog(const std::string& name, const engine::Parameters& parameters) {
-    if (name != "apprequests") return;
+    if (name == "apprequests") return invite(parameters);
+    if (name == "feed") return askToPost(parameters);
+    // A dialog that this network does not have closes at once.
+    answers_.post(lifetime_.guard([this, name] { report(engine::DialogReply{.name = name}); }));
+}
+
+void ServerNetwork::invite(const engine::Parameters& parameters) {
     std::string message;
     for (const auto& [key, value] : parameters) {
         if (key == "message") message = value + "\n\n";
@@ -157,7 +163,46 @@ void ServerNetwork::showDialog(const std::string& name, const engine::Parameters
             "\n\nThis address works on this computer only. To play over a network, run "
             "fennimax-server.";
     }
-    native_.alert("Invite friends", message);
+    native_.showDialog({.title = "Invite friends", .message = message},
+                       lifetime_.guard([this](const engine::DialogAnswer&) {
+                           report(engine::DialogReply{
+                               .name = "apprequests",
+                               .completed = true,
+                               .url = fmt::format("fbconnect://success?request={}", ++dialogs_)});
+                       }));
+}
+
+void ServerNetwork::askToPost(const engine::Parameters& parameters) {
+    std::string message;
+    for (const auto& [key, value] : parameters) {
+        if (key == "name" || key == "caption" || key == "description" || key == "message") {
+            message += value + "\n";
+        }
+    }
+    native_.showDialog(
+        {.title = "Post to your feed", .message = message, .buttons = {"Cancel", "Post"}},
+        lifetime_.guard([this, parameters](const engine::DialogAnswer& answer) {
+            if (answer.button != kConfirmButton || token_.empty()) {
+                return report(engine::DialogReply{.name = "feed", .url = "fbconnect://success"});
+            }
+            send({"me/feed", HttpMethod::Post, parameters}, token_,
+                 [this](const std::optional<std::string>& reply) { posted(reply); });
+        }));
+}
+
+void ServerNetwork::posted(const std::optional<std::string>& reply) {
+    engine::DialogReply ended{.name = "feed", .url = "fbconnect://success"};
+    if (reply && reply->size() <= kMaxLoginReply) {
+        const auto json = nlohmann::json::parse(*reply, nullptr, false);
+        const auto id = json.find("id");
+        if (id != json.end() && id->is_string()) {
+            ended = {.name = "feed",
+                     .completed = true,
+                     .url = "fbconnect://success?post_id=" +
+                            engine::percentEncode(id->get<std::string>())};
+        }
+    }
+    report(ended);
 }
 
 void ServerNetwork::report(const engine::SocialEvent& event) const {

@@ -42,6 +42,9 @@ private:
     void openSession(const Account& account);
     void explainFailure(const std::exception& error);
     void endLogin(engine::SessionEvent::Kind outcome);
+    void invite(const engine::Parameters& parameters);
+    void askToPost(const engine::Parameters& parameters);
+    void posted(const std::optional<std::string>& reply);
     void send(engine::GraphRequest request, std::string bearer, OnBody onBody);
     void report(const engine::SocialEvent& event) const;
 
@@ -54,6 +57,7 @@ private:
     Listener listener_;
     std::string token_;
     bool loggingIn_ = false;
+    int dialogs_ = 0;
     engine::Lifetime lifetime_;
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/social.hpp"
+#include "kit/scene.hpp"
 #include "tests/scenes/earlier/fake_server.hpp"
 #include "tests/support/scene_test.hpp"
 

@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <mutex>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -23,7 +24,12 @@ public:
             for (const auto& [key, value] : in.params) line += " " + key + "=" + value;
             log_.push_back(line);
             const auto found = answers_.find(in.path);
-            if (found == answers_.end()) {
+            if (broken_.contains(in.path)) {
+                // A provider that fails cuts the connection before any reply.
+                out.set_content_provider(
+                    1, "text/plain",
+                    [](std::size_t, std::size_t, httplib::DataSink&) { return false; });
+            } else if (found == answers_.end()) {
                 out.status = 404;
             } else {
                 out.set_content(found->second(in), "text/plain");
@@ -44,6 +50,12 @@ public:
     void on(const std::string& path, std::function<std::string(const httplib::Request&)> answer) {
         const std::lock_guard lock(mutex_);
         answers_[path] = std::move(answer);
+    }
+
+    /// From now on a request for this path gets no reply at all.
+    void breakOn(const std::string& path) {
+        const std::lock_guard lock(mutex_);
+        broken_.insert(path);
     }
 
     /// The requests that have `part` in their line: "METHOD PATH key=value ...".
@@ -71,6 +83,7 @@ private:
     mutable std::mutex mutex_;
     std::map<std::string, std::function<std::string(const httplib::Request&)>> answers_;
     std::vector<std::string> log_;
+    std::set<std::string> broken_;
 };
 
 }  // namespace scenes
