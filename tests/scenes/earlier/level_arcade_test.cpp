@@ -84,6 +84,25 @@ TEST_F(LevelArcade, AGoalPaysForItsSpeedHeightAndCrossbarHits) {
     EXPECT_THAT(look(), ShowsText("Points: 12260"));
 }
 
+TEST_F(LevelArcade, AGoalIsSettledOnItsOwnBallEvenWhenTheBallLeavesAtOnce) {
+    enterAndKickOff();
+    scoreLow();
+    // Through the net and off the screen before the goal has counted.
+    putBall({kW + 200, 100}, {400, 0});
+    session().wait(100ms);
+    EXPECT_THAT(look(), ShowsText("Goals: 3000"));
+    session().wait(400ms);
+    EXPECT_THAT(look(), AllOf(ShowsText("Goals: 3001"), ShowsText("Points: 12020")));
+    EXPECT_FALSE(theBall().sensor_band);
+    EXPECT_EQ(game().db.arcadeHistory().size(), 0U);
+    for (int life = 0; life < 3; ++life) {
+        theBall().band_err = false;
+        miss();
+    }
+    awaitEndButtons();
+    EXPECT_EQ(history().at(0).goals, 3001);
+}
+
 TEST_F(LevelArcade, AnErrorBallScoredDuringThePauseEndsTheGameOnceAtResume) {
     enterAndKickOff();
     for (int life = 0; life < 2; ++life) {
