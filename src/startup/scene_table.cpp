@@ -3,6 +3,7 @@
 #include "scenes/earlier/arcade/level_arcade.hpp"
 #include "scenes/earlier/arcade/level_arcade_copy.hpp"
 #include "scenes/earlier/arcade/level_arcade_retry.hpp"
+#include "scenes/earlier/menus/theme_select.hpp"
 #include "scenes/earlier/social/prova_facebook.hpp"
 #include "scenes/earlier/social/prova_facebook2.hpp"
 #include "scenes/level/brasilia.hpp"
@@ -43,6 +44,7 @@ void defineScenes(game::Game& game) {
     define<scenes::LevelArcade>(game, "level_arcade");
     define<scenes::LevelArcadeRetry>(game, "level_arcade_retry");
     define<scenes::LevelArcadeCopy>(game, "level_arcade ultima  copia");
+    define<scenes::ThemeSelect>(game, "theme_select");
 }
 
 }  // namespace startup

@@ -1,0 +1,91 @@
+#include <cmath>
+
+#include "tests/support/scene_test.hpp"
+
+namespace scenes {
+namespace {
+
+using namespace support;
+using namespace testing;
+using namespace std::chrono_literals;
+
+constexpr float kW = 568;
+constexpr engine::Vec2 kSelect{kW - 25, 25};
+
+class ThemeSelect : public SceneTest {
+protected:
+    void SetUp() override {
+        sql("UPDATE ambientation_in_use_000 SET background = 1, campo = 1, porta = 1, anim = 1, "
+            "ball = 1");
+        session().enter("theme_select");
+        session().wait(300ms);
+    }
+
+    /// Drags the strip by dx in small steps and lets go.
+    void drag(float dx, engine::Vec2 from = {300, 200}) {
+        session().down(from);
+        constexpr int kSteps = 10;
+        for (int step = 1; step <= kSteps; ++step) {
+            session().move({from.x + dx * step / kSteps, from.y});
+            session().wait(16ms);
+        }
+        session().up({from.x + dx, from.y});
+        session().wait(400ms);
+    }
+
+    /// The page whose background fills the screen, counted from 1; 0 while the strip is between.
+    int pageShown() {
+        for (const auto& image : look().images) {
+            if (image.name.starts_with("ambience/background_") && std::abs(image.box.left) < 1) {
+                return std::stoi(image.name.substr(20));
+            }
+        }
+        return 0;
+    }
+};
+
+TEST_F(ThemeSelect, ADragOfThreeHundredPagesOnAndTheChoiceStoresThatAmbience) {
+    EXPECT_EQ(pageShown(), 1);
+    drag(-300);
+    ASSERT_EQ(pageShown(), 2);
+    session().tap(kSelect);
+    ASSERT_TRUE(soon(InScene("menu")));
+    const data::Ambience stored = game().db.ambienceInUse();
+    EXPECT_THAT(stored, FieldsAre(2, 2, 2, true, 2));
+}
+
+TEST_F(ThemeSelect, ALockedPageIsDimmedUnderItsLockAndCannotBeChosen) {
+    drag(-300);
+    drag(-300);
+    ASSERT_EQ(pageShown(), 3);
+    EXPECT_THAT(look(), AllOf(ShowsImage("lock.png"), ShowsImage("black2.png")));
+    session().tap(kSelect);
+    session().wait(1500ms);
+    EXPECT_THAT(look(), InScene("theme_select"));
+    EXPECT_EQ(game().db.ambienceInUse().background, 1);
+}
+
+TEST_F(ThemeSelect, ShortDragsReturnAndTheEndsResist) {
+    drag(-200);
+    EXPECT_EQ(pageShown(), 1);
+    // Past the first page the strip follows 80/568 of the finger only, and comes back.
+    drag(300);
+    EXPECT_EQ(pageShown(), 1);
+    for (int page = 0; page < 6; ++page) drag(-300);
+    EXPECT_EQ(pageShown(), 5);
+}
+
+TEST_F(ThemeSelect, SlidingOffTheSelectButtonStoresNothing) {
+    session().down(kSelect);
+    session().move({kSelect.x, 200});
+    session().up({kSelect.x, 200});
+    session().wait(1500ms);
+    EXPECT_THAT(look(), InScene("theme_select"));
+    EXPECT_EQ(pageShown(), 1);
+    session().tap(kSelect);
+    ASSERT_TRUE(soon(InScene("menu")));
+    EXPECT_THAT(game().db.ambienceInUse(), FieldsAre(1, 1, 1, true, 1));
+}
+
+}  // namespace
+}  // namespace scenes
