@@ -2,6 +2,8 @@
 
 #include <sstream>
 
+#include "kit/popup.hpp"
+#include "kit/theme_tile.hpp"
 #include "monkey/dead_ends.hpp"
 #include "tests/support/kicking_test.hpp"
 
@@ -115,6 +117,22 @@ TEST_F(DeadEnds, AreFoundWhenTheyAreStaged) {
         staged.harm();
         EXPECT_THAT(complaint(), HasSubstr(staged.complaint));
     }
+}
+
+TEST_F(DeadEnds, APopupIsClosedThoughItsFrontControlOpensAnother) {
+    session().enter("menu");
+    session().wait(1s);
+    kit::Scene& menu = scene();
+    menu.openPopup([&menu]() -> kit::PopUp& {
+        auto& popup = menu.add<kit::PopUp>(menu);
+        popup.closesWith(at(popup.popG.add<engine::Rect>(60, 40), -40, 0));
+        // Like a locked theme in the challenge popup.
+        engine::Node& another = at(popup.popG.add<engine::Rect>(60, 40), 40, 0);
+        menu.pressable(another, kit::Layer::Popup, [&menu] { kit::explainLockedTheme(menu); });
+        return popup;
+    });
+    session().wait(1s);
+    EXPECT_EQ(complaint(), "none");
 }
 
 }  // namespace
