@@ -138,5 +138,26 @@ TEST_F(EarlierHub, WithTheTutorialPendingOnlyTheCardTakesTaps) {
     EXPECT_TRUE(soon(InScene("level_select")));
 }
 
+TEST_F(EarlierHub, TakesNoHostileIdFromTheSync) {
+    std::string profiles;
+    std::string reports;
+    for (const std::string& id :
+         std::vector<std::string>{"profile", "..", "a/b", "amici", std::string(65, 'z'), "2"}) {
+        profiles += (profiles.empty() ? "" : ",") + profile(id, "X");
+        reports += fmt::format(R"({{"id":"{}","name":"X","g":1,"v":1,"p":0}},)", id);
+    }
+    fake.on("/graph/me/friends", R"({"data":[)" + profiles + "]}");
+    fake.on("/zentorra/fennimax_get_friends.php",
+            R"({"data":[)" + reports + R"({"id":"1","name":"Ann","g":0,"v":0,"p":0}],"last":[]})");
+    logIn();
+    skipTutorial(14);
+    session().enter(kHub);
+    session().wait(2s);
+    std::string stored;
+    for (const data::User& user : game().db.get_users()) stored += user.id + ";";
+    EXPECT_EQ(stored, "2;1;");
+    EXPECT_EQ(read({0, kH - 90, kW, kH}), "3 pt;0 pt;#1;#2;");
+}
+
 }  // namespace
 }  // namespace scenes
