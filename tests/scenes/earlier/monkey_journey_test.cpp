@@ -54,7 +54,8 @@ TEST_P(EarlierUnderTheMonkey, FindsNoCrashAndNoDeadEnd) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ByName, EarlierUnderTheMonkey,
-                         Combine(Values("prova_facebook", "prova_facebook2"), Bool()));
+                         Combine(Values("prova_facebook", "prova_facebook2", "theme_select"),
+                                 Bool()));
 
 }  // namespace
 }  // namespace scenes

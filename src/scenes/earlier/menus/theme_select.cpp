@@ -26,7 +26,8 @@ Image& picture(Group& page, std::string_view stem, int id) {
 
 ThemeSelect::ThemeSelect(Group& view, game::Game& game)
     : Scene(view, game), total_g_(add<Group>()) {
-    runtime().physics().start();
+    // Its balls stand still: nothing here needs the world to run.
+    runtime().physics().pause();
     for (const data::AmbienceEntry& row : game.db.ambiences()) buildPage(row);
     game.loading.setAlpha(0);
     screenTouch_ = onScreenTouch([this](const engine::Touch& touch) { onStrip(touch); });
@@ -144,7 +145,6 @@ void ThemeSelect::choose(Choice choice) {
     // A missing row stores nothing; the scene leaves all the same.
     (void)game.db.setAmbienceInUse(ambience);
     engine::tween(game.loading).to({.alpha = 1}, 800ms).wait(300ms).then([this] {
-        runtime().physics().pause();
         runtime().scenes().change("menu");
     });
 }
