@@ -1,0 +1,253 @@
+#include "scenes/earlier/practice/practice.hpp"
+
+#include "kit/panel.hpp"
+#include "play/effects.hpp"
+#include "play/whistles.hpp"
+
+namespace scenes {
+namespace {
+
+using namespace kit;
+
+constexpr float kRingAlpha = 0.8F;
+// The goal's frame, and how far above the bottom it stands.
+constexpr Size kGoalSize{46, 95};
+constexpr float kGoalFoot = 44;
+
+Rect& wall(Scene& scene, float topAboveBottom) {
+    const float width = 5;
+    const float height = scene._H / 2 - scene._H / 5;
+    Rect& muro = scene.add<Rect>(width, height, rgb(255, 255, 255, 100));
+    muro.setPosition(scene._W / 2 + width / 2, scene._H - topAboveBottom + height / 2);
+    solidify(muro, {"", BodyType::Static, {Fixture{.shape = boxPolygon(width, height)}}});
+    return muro;
+}
+
+ScoreGroup& scoreHud(Scene& scene, const PracticeSetup& setup) {
+    data::TestiLivelli labels = scene.game.db.scoreTexts(scene.language);
+    if (!setup.bestOnly) return creaGruppoPuntiBest(scene, 0, 0, 0, labels);
+    // Its one number is the best shot, so it says so.
+    labels.points = labels.shot;
+    return creaGruppoPuntiSfida(scene, 0, labels);
+}
+
+}  // namespace
+
+Practice::Practice(Group& view, game::Game& game, const PracticeSetup& setup)
+    : Scene(view, game),
+      setup_(setup),
+      sounds_(*this),
+      errorBallPeriod_(runtime().random().between(3, 7)),
+      background_(game::fullScreenImage(*this, "background_15.png")),
+      muro_(wall(*this, setup.wallTop)),
+      campo_(ground(*this, kTheme)),
+      rect_(
+          goalLine(*this, {_W - 55 + kGoalSize.width / 2 - 2, _H - kGoalFoot - kGoalSize.height + 8,
+                           _W - 55 + kGoalSize.width / 2 + 2, _H - kGoalFoot + 8})),
+      pre_rete_(creaPreRete(*this)),
+      inPlay_(*this, creaPallina222(*this, _W / 4, -64, kTheme)),
+      porta_(creaPorta(*this)),
+      strGroup_(add<Group>()),
+      traversa_(creaTraversa(*this)),
+      fr_(createImage(*this, "freccia_palla.png", 20, 20)),
+      scoreGroup_(scoreHud(*this, setup)),
+      noLimit_(add<Group>()),
+      hud_(*this, scoreGroup_, 5, noLimit_),
+      pauseGroup_(*this, creaBackColor3),
+      exit_(*this) {
+    runtime().physics().start();
+    runtime().physics().pause();
+    game.stopThemeSong();
+    for (const char* stem : {"rete", "rimbalzo_terra", "rimbalzo_traversa", "fischio"}) {
+        sounds_.preload(stem);
+    }
+    campo_.node.setPosition(_W / 2, _H - 35);
+    porta_.setLeft(_W - 55);
+    porta_.setBottom(_H - kGoalFoot);
+    pre_rete_.node.setPosition(porta_.position());
+    // The goal stands in front of the ball.
+    porta_.toFront();
+    strGroup_.toFront();
+    traversa_.node.setPosition(porta_.box().left, porta_.box().top);
+    traversa_.node.toFront();
+    traversa_.body.rename("Traversa");
+    fr_.setAnchor(0.5F, 0);
+    fr_.setAlpha(0);
+    fr_.toFront();
+    scoreGroup_.toFront();
+    hud_.pausa.toFront();
+    pauseGroup_.group.toFront();
+    inPlay_.c.setAlpha(1);
+    creaImmagineTrasparente(strGroup_).setPosition(_W / 2, _H / 2);
+
+    TextObject& text = creaTextGoalWidth(*this, "Tap on your screen when you are ready to START",
+                                         20, kScoreGold, _W / 2);
+    text_ = at(text, _W / 2, _H / 2);
+
+    attachPlay();
+    tracker_.emplace(*this);
+    trail_.emplace(*this, strGroup_);
+    pauseButton_ = play::pressToAct(*tracker_, hud_.pausa, [this] {
+        play::pulse(hud_.pausa);
+        pausaGame();
+    });
+    tracker_->onRelease = [this] { start(); };
+    game.loading.setAlpha(0);
+    suspend_ = onSystem([this](engine::SystemEvent event) {
+        if (event != engine::SystemEvent::Resume) focusButton.reset();
+    });
+}
+
+Practice::~Practice() = default;
+
+void Practice::start() {
+    if (std::exchange(started_, true)) return;
+    text_->remove();
+    play::countDown(*this, [this] {
+        if (exit_.leaving()) return;
+        runtime().physics().start();
+        hud_.occupaSchermo();
+        inPlay_.ball.setPosition(_W / 4, _H - 64);
+    });
+}
+
+void Practice::attachPlay() {
+    frame_ = onFrame([this](Frame) { step(); });
+    kick_ = inPlay_.circle.onTouch([this](const Touch& touch) { touchBall(touch); });
+    contacts_ =
+        inPlay_.ball.body.onContact(*this, [this](const Contact& contact) { meet(contact); });
+}
+
+void Practice::detachPlay() {
+    frame_.cancel();
+    kick_.cancel();
+    contacts_.cancel();
+    pauseButton_.cancel();
+}
+
+void Practice::touchBall(const Touch& touch) {
+    Ball& ball = inPlay_.ball;
+    if (!touch.moved() || !tracker_->admits(touch) || ball.bandSparato) return;
+    ball.bandSparato = true;
+    ball.band_col = false;
+    const Vec2 push = practiceKick(tracker_->velocityTo(touch));
+    ball.body.setVelocity(push);
+    ball.body.applyForce(push, trail_->point());
+    inPlay_.c.setAlpha(0);
+    inPlay_.c2.setAlpha(0);
+
+    Image& flash =
+        at(createImage(strGroup_, "hit_ball.png", 60, 60), touch.position.x, touch.position.y);
+    flash.setRotation(trail_->angle());
+    flash.setAlpha(0.7F);
+    flash.setScale(0.3F);
+    tween(flash).to({.scale = 1.5, .alpha = 0}, 200ms).thenRemove();
+    sounds_.play("rimbalzo_terra", channels_.kick);
+}
+
+void Practice::step() {
+    if (!runtime().physics().running()) {
+        inPlay_.follow();
+        pointArrow();
+        return;
+    }
+    fly();
+    pointArrow();
+    if (settling_.active() || !play::isOut(inPlay_.ball.position(), runtime().screen())) return;
+    creaPalla();
+}
+
+void Practice::fly() {
+    inPlay_.follow();
+    Ball& ball = inPlay_.ball;
+    if (!ball.bandSparato || inPlay_.sinking()) return;
+    Body& body = ball.body;
+    const Vec2 velocity = body.velocity();
+    const float speed = play::speedOf(velocity);
+    if (speed == 0) {
+        // One at rest higher up, on the goal's roof say, stays there.
+        if (!ball.sensor_band && ball.y() > _H - 145 * _H / 480 - ball.height()) inPlay_.sink();
+        return;
+    }
+    body.setSpin(body.spin() * 0.998F);
+    body.applyForce(-velocity * (1 - practiceDragKept(speed)));
+    if (!ball.sensor_band && !ball.band_col) body.applyForce(practiceCurve(velocity, body.spin()));
+}
+
+void Practice::pointArrow() {
+    const Ball& ball = inPlay_.ball;
+    fr_.setPosition(ball.x(), 0);
+    if (ball.y() < -ball.height() / 2) {
+        fr_.setAlpha(0.6F);
+        fr_.setScale(std::clamp(-ball.y() / _H, 0.01F, 2.0F));
+    } else {
+        fr_.setAlpha(0);
+    }
+}
+
+void Practice::meet(const Contact& contact) {
+    const std::string& other = contact.other.myName();
+    Ball& ball = inPlay_.ball;
+    if (contact.phase == Contact::Phase::Ended) {
+        if (other == "Traversa" && !ball.bandRete && !ball.sensor_band) ball.bandSparato = false;
+        return;
+    }
+    ball.band_col = true;
+    if (other == "sensor") {
+        crossLine(contact);
+    } else if (other == "prerete") {
+        const float vx = contact.velocity.x;
+        porta_.setSequence(vx > 500   ? Porta::Shake::Forte
+                           : vx > 100 ? Porta::Shake::Medio
+                                      : Porta::Shake::Piano);
+        porta_.shake();
+        sounds_.play("rete", channels_.net);
+    } else if (other == "Ground") {
+        sounds_.playFile(campo_.sound, channels_.pitch);
+    } else if (other == "Traversa") {
+        hitCrossbar();
+    }
+}
+
+void Practice::hitCrossbar() {
+    Ball& ball = inPlay_.ball;
+    sounds_.play("rimbalzo_traversa", channels_.crossbar);
+    ++ball.countTraversa;
+    ball.band_col = false;
+    (ball.band_err ? inPlay_.c2 : inPlay_.c).setAlpha(kRingAlpha);
+}
+
+void Practice::crossLine(const Contact& contact) {
+    Ball& ball = inPlay_.ball;
+    if (ball.bandRete || ball.sensor_band) return;
+    sounds_.play("fischio", channels_.goal);
+    ball.sensor_band = true;
+    const play::Crossing crossing{contact.position, contact.velocity};
+    settling_ = inPlay_.afterThisBall(300ms, [this, crossing] { countGoal(crossing); });
+}
+
+void Practice::countGoal(const play::Crossing& crossing) {
+    Ball& ball = inPlay_.ball;
+    inPlay_.sink();
+    ball.bandRete = true;
+    if (ball.band_err) return;
+    const int points = practicePoints(crossing, ball, _H);
+    play::floatPoints(*this, points, crossing.position);
+    best_ = std::max(best_, points);
+    if (setup_.bestOnly) {
+        scoreGroup_.setPunti(best_);
+        return;
+    }
+    points_ += points;
+    scoreGroup_.setPunti(points_);
+    scoreGroup_.setBest(best_);
+}
+
+void Practice::creaPalla() {
+    // No errors are counted here, so the kinds simply take turns.
+    const bool errorBall = 0 % errorBallPeriod_ == 0 && !lastWasError_;
+    lastWasError_ = errorBall;
+    inPlay_.serve({.from = {_W / 4, _H - 64}}, errorBall);
+}
+
+}  // namespace scenes

@@ -1,0 +1,86 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "scenes/earlier/arcade/arcade_lives.hpp"
+#include "scenes/earlier/practice/practice_rules.hpp"
+
+namespace scenes {
+
+/// A pitch to practise kicking on, over a wall, with endless balls in turn normal and error. It
+/// keeps no records and has no end of its own: it is left through the pause panel.
+class Practice : public kit::Scene {
+public:
+    Practice(Group& view, game::Game& game, const PracticeSetup& setup);
+    ~Practice() override;
+
+private:
+    static constexpr int kTheme = 15;
+
+    void start();
+    void attachPlay();
+    void detachPlay();
+    void touchBall(const engine::Touch& touch);
+    void step();
+    void fly();
+    void pointArrow();
+    void meet(const engine::Contact& contact);
+    void hitCrossbar();
+    void crossLine(const engine::Contact& contact);
+    void countGoal(const play::Crossing& crossing);
+    void creaPalla();
+
+    void pausaGame();
+    void resumeGame();
+    void pressPanelButton(Destination& button);
+    void cambiaScena(const std::string& target);
+
+    const PracticeSetup setup_;
+    const ArcadeChannels channels_;
+    play::FixedSounds sounds_;
+    const int errorBallPeriod_;
+    int points_ = 0;
+    int best_ = 0;
+    bool lastWasError_ = false;
+    bool started_ = false;
+
+    engine::Image& background_;
+    engine::Rect& muro_;
+    kit::WorldBody campo_;
+    kit::WorldBody rect_;
+    kit::WorldBody pre_rete_;
+    play::ArcadeBall inPlay_;
+    kit::Porta& porta_;
+    engine::Group& strGroup_;
+    kit::WorldBody traversa_;
+    engine::Image& fr_;
+    kit::ScoreGroup& scoreGroup_;
+    engine::Group& noLimit_;
+    play::Hud hud_;
+    ArcadePausePanel pauseGroup_;
+
+    engine::Ref<Node> text_;
+    std::optional<play::TouchTracker> tracker_;
+    std::optional<play::Trail> trail_;
+    play::SceneExit exit_;
+    engine::Subscription frame_;
+    engine::Subscription kick_;
+    engine::Subscription contacts_;
+    engine::Subscription pauseButton_;
+    std::vector<engine::Subscription> panelButtons_;
+    engine::Subscription suspend_;
+    engine::Timer settling_;
+};
+
+struct Introduction : Practice {
+    Introduction(Group& view, game::Game& game) : Practice(view, game, kIntroduction) {}
+};
+struct Introduction2 : Practice {
+    Introduction2(Group& view, game::Game& game) : Practice(view, game, kIntroduction2) {}
+};
+struct Introduction3 : Practice {
+    Introduction3(Group& view, game::Game& game) : Practice(view, game, kIntroduction3) {}
+};
+
+}  // namespace scenes

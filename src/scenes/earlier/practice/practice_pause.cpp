@@ -1,0 +1,72 @@
+#include "scenes/earlier/practice/practice.hpp"
+
+namespace scenes {
+namespace {
+
+using namespace kit;
+
+void goAway(Destination& button, Vec2 away) {
+    const Vec2 place = button.dest + away;
+    tween(button.node).to({.x = place.x, .y = place.y, .alpha = 0}, 100ms);
+}
+
+}  // namespace
+
+void Practice::pausaGame() {
+    if (exit_.leaving()) return;
+    runtime().physics().pause();
+    hud_.liberaSchermo();
+    detachPlay();
+    tween(pauseGroup_.background).to({.alpha = 0.8}, 300ms);
+    for (Destination* button : {&pauseGroup_.menu, &pauseGroup_.retry, &pauseGroup_.resume}) {
+        tween(button->node).to({.x = button->dest.x, .y = button->dest.y, .alpha = 1}, 200ms);
+    }
+    tween(pauseGroup_.resume.node).wait(200ms).then([this] {
+        if (exit_.leaving()) return;
+        for (Destination* button : {&pauseGroup_.menu, &pauseGroup_.retry, &pauseGroup_.resume}) {
+            panelButtons_.push_back(play::pressToAct(
+                *tracker_, button->node, [this, button] { pressPanelButton(*button); }));
+        }
+    });
+}
+
+void Practice::pressPanelButton(Destination& button) {
+    // One press decides; the others are out of use at once.
+    panelButtons_.clear();
+    tween(button.node).to({.scale = 1}, 100ms).then([this, &button] {
+        if (&button == &pauseGroup_.resume) {
+            resumeGame();
+        } else {
+            cambiaScena(&button == &pauseGroup_.menu ? "menu" : "level_arcade_retry");
+        }
+    });
+}
+
+void Practice::resumeGame() {
+    panelButtons_.clear();
+    tween(pauseGroup_.background).to({.alpha = 0}, 200ms);
+    goAway(pauseGroup_.menu, {0, -100});
+    goAway(pauseGroup_.retry, {-250, 150});
+    goAway(pauseGroup_.resume, {250, 0});
+    hud_.occupaSchermo();
+    runtime().physics().start();
+    attachPlay();
+    pauseButton_ = play::pressToAct(*tracker_, hud_.pausa, [this] {
+        play::pulse(hud_.pausa);
+        pausaGame();
+    });
+}
+
+void Practice::cambiaScena(const std::string& target) {
+    if (exit_.leaving()) return;
+    game.loading.scene = target;
+    exit_.leave("cambiaScena");
+    // Every listener of the scene ends here, the system's too.
+    detachPlay();
+    panelButtons_.clear();
+    suspend_.cancel();
+    tracker_->stop();
+    trail_->stop();
+}
+
+}  // namespace scenes
