@@ -1,3 +1,5 @@
+#include <set>
+
 #include "scenes/earlier/social/prova_facebook2.hpp"
 #include "tests/scenes/earlier/earlier_test.hpp"
 
@@ -136,6 +138,38 @@ TEST_F(EarlierHub, WithTheTutorialPendingOnlyTheCardTakesTaps) {
     EXPECT_TRUE(game().db.tutorialDone(14));
     session().tapImage("tasto_back.png");
     EXPECT_TRUE(soon(InScene("level_select")));
+}
+
+TEST_F(EarlierHub, TheCardsWordsStayOnTheScreenAndApartInEveryLanguage) {
+    seedPlayers({"1:0"});
+    for (const auto& [device, size] : {std::pair{"iPhone", engine::Size{1136, 640}},
+                                       {"iPad", {1024, 768}},
+                                       {"iPad", {1136, 640}}}) {
+        quit();
+        options.device = device;
+        options.size = size;
+        for (const data::Lingua& language : game().db.languages()) {
+            SCOPED_TRACE(language.nome + " on " + device);
+            ASSERT_TRUE(game().db.setLanguage(language.id));
+            sql("UPDATE spiegazioni SET fatto = 0 WHERE id = 14");
+            enterHub();
+            const data::TestiSpiegazioni texts = game().db.get_testi_spiegazioni(language.id);
+            const std::set<std::string> card{texts.richieste, texts.partite, texts.invita,
+                                             texts.amici_gioca, texts.tap};
+            std::vector<playtest::Seen> words;
+            for (const playtest::Seen& text : look().texts) {
+                if (card.contains(text.name)) words.push_back(text);
+            }
+            EXPECT_EQ(words.size(), card.size());
+            for (auto word = words.begin(); word != words.end(); ++word) {
+                EXPECT_EQ(word->visible, word->box) << word->name << " leaves the screen";
+                for (auto other = words.begin(); other != word; ++other) {
+                    EXPECT_FALSE(word->box.grown(-1).overlaps(other->box))
+                        << word->name << " on " << other->name;
+                }
+            }
+        }
+    }
 }
 
 TEST_F(EarlierHub, TakesNoHostileIdFromTheSync) {

@@ -1,5 +1,6 @@
 #include "scenes/earlier/social/buttons_card.hpp"
 
+#include "kit/clearance.hpp"
 #include "kit/tutorial.hpp"
 
 namespace scenes {
@@ -11,6 +12,7 @@ namespace {
 
 constexpr int kCard = 14;
 constexpr float kTextSize = 18;
+constexpr float kMargin = 10;
 
 /// Copies a button of the menu where it will rest, and returns its box.
 Box copyButton(TutorialOverlay& card, const Box& menu, Button which, const char* file) {
@@ -57,11 +59,21 @@ void queueButtonsCard(Scene& scene, const Box& menu) {
     Image& toChallenge = createImage(card.sp, "freccia_sp.png", 70, 10);
     toChallenge.setRotation(90);
     toChallenge.setPosition(challenge.centre().x, challenge.top - 35);
-    Text& challengeText = card.write(texts.amici_gioca, kTextSize, scene._W - 80);
-    challengeText.setRight(scene._W);
+    Text& challengeText = card.write(texts.amici_gioca, kTextSize, scene._W - 80 - kMargin);
+    challengeText.setRight(scene._W - kMargin);
     challengeText.setBottom(toChallenge.box().top);
 
-    card.addTapHint(TutorialOverlay::Edge::Top);
+    // The label that stands highest makes room for the hint, keeping its foot on the arrow and
+    // its head on the screen; where the menu stands too high for that, it goes right of the arrow.
+    const Box obstacles[] = {card.addTapHint(TutorialOverlay::Edge::Top).box(),
+                             {0, -scene._H, scene._W, 0},
+                             {scene._W - kMargin, 0, 2 * scene._W, scene._H}};
+    if (!keepClear(challengeText, {1, 1}, obstacles)) {
+        const Box arrow = toChallenge.box();
+        challengeText.setLeft(arrow.right + 5);
+        challengeText.setY(challengeText.y() + arrow.centre().y - challengeText.box().centre().y);
+        keepClear(challengeText, {0, 0.5F}, obstacles);
+    }
     scene.after(350ms, [&scene] { scene.controlloSpiegazioni(); });
 }
 
