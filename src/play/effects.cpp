@@ -32,12 +32,16 @@ void Effects::trail(Vec2 place, Vec2 stride) {
     tween(piece).to({.x = end.x, .y = end.y}, 600ms, outQuad).thenRemove();
 }
 
-void Effects::hitMark(Vec2 place, float angle) {
-    Image& mark = at(createImage(*this, "hit_ball.png", 60, 60), place.x, place.y);
+void hitMark(Group& layer, Vec2 place, float angle) {
+    Image& mark = at(createImage(layer, "hit_ball.png", 60, 60), place.x, place.y);
     mark.setRotation(angle);
     mark.setAlpha(0.7F);
     mark.setScale(0.3F);
     tween(mark).to({.scale = 1.5, .alpha = 0}, 200ms).thenRemove();
+}
+
+void Effects::hitMark(Vec2 place, float angle) {
+    play::hitMark(*this, place, angle);
 }
 
 void Effects::burn(const Ball& ball, float heading, float smokeRange) {

@@ -5,6 +5,9 @@
 
 namespace play {
 
+/// The flash of a kick, drawn into `layer` where the finger met the ball.
+void hitMark(Group& layer, Vec2 place, float angle);
+
 /// The layer of trails, fire and the multiplier, in screen coordinates. Nothing in it can change
 /// the outcome of a game.
 class Effects : public Group {

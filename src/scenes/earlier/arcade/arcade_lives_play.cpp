@@ -34,12 +34,7 @@ void ArcadeLivesGame::touchBall(const Touch& touch) {
     if (!touch.moved() || !parts().inPlay.kickable()) return;
     parts().inPlay.kick(tracker_->velocityTo(touch), trail_->point());
 
-    Image& flash = at(createImage(parts().strGroup, "hit_ball.png", 60, 60), touch.position.x,
-                      touch.position.y);
-    flash.setRotation(trail_->angle());
-    flash.setAlpha(0.7F);
-    flash.setScale(0.3F);
-    tween(flash).to({.scale = 1.5, .alpha = 0}, 200ms).thenRemove();
+    play::hitMark(parts().strGroup, touch.position, trail_->angle());
     sounds_.play("rimbalzo_terra", channels_.kick);
 }
 

@@ -136,12 +136,7 @@ void Practice::touchBall(const Touch& touch) {
     inPlay_.c.setAlpha(0);
     inPlay_.c2.setAlpha(0);
 
-    Image& flash =
-        at(createImage(strGroup_, "hit_ball.png", 60, 60), touch.position.x, touch.position.y);
-    flash.setRotation(trail_->angle());
-    flash.setAlpha(0.7F);
-    flash.setScale(0.3F);
-    tween(flash).to({.scale = 1.5, .alpha = 0}, 200ms).thenRemove();
+    play::hitMark(strGroup_, touch.position, trail_->angle());
     sounds_.play("rimbalzo_terra", channels_.kick);
 }
 
