@@ -6,6 +6,17 @@
 
 namespace play {
 
+/// Channels of the sounds in the arcade pitches.
+struct ArcadeChannels {
+    int kick = 2;
+    int crossbar = 4;
+    int goal = 5;
+    int finalWhistle = 6;
+    int pitch = 7;
+    int net = 18;
+    int startWhistle = 25;
+};
+
 /// Effects that each play on a channel of their own, whatever the effects switch says. A sound
 /// whose channel is still busy is not heard.
 class FixedSounds {

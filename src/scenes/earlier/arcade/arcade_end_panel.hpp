@@ -6,14 +6,9 @@
 #include "kit/level/fixed_group.hpp"
 #include "kit/panel.hpp"
 #include "kit/texts.hpp"
+#include "play/pause_panel.hpp"
 
 namespace scenes {
-
-/// A node's place once it has come in.
-struct Destination {
-    engine::Node& node;
-    engine::Vec2 dest;
-};
 
 /// The end of an arcade game with lives: its figures, a badge for a new record, and the way out.
 class ArcadeEndPanel : public kit::FixedGroup {
@@ -30,9 +25,9 @@ public:
     void expand(std::function<void()> onOpen);
 
     kit::BackColorPanel& background3;
-    Destination rec_ok;
-    Destination menu;
-    Destination retry;
+    play::Destination rec_ok;
+    play::Destination menu;
+    play::Destination retry;
 };
 
 }  // namespace scenes

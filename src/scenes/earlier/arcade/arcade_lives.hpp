@@ -10,7 +10,9 @@
 #include "play/arcade_ball.hpp"
 #include "play/audio_toggles.hpp"
 #include "play/fixed_sounds.hpp"
+#include "play/goal_sensor.hpp"
 #include "play/hud.hpp"
+#include "play/pause_panel.hpp"
 #include "play/press.hpp"
 #include "play/scene_exit.hpp"
 #include "play/trail.hpp"
@@ -30,34 +32,6 @@ struct ArcadeLives {
     int longestPeriod = 7;
 };
 
-/// Channels of the sounds.
-struct ArcadeChannels {
-    int kick = 2;
-    int crossbar = 4;
-    int goal = 5;
-    int finalWhistle = 6;
-    int pitch = 7;
-    int net = 18;
-    int startWhistle = 25;
-};
-
-/// The pause panel of an arcade game with lives, on a panel of the scene's choice.
-struct ArcadePausePanel {
-    using PanelMaker = kit::BackColorPanel& (*)(engine::Group&, float, float);
-
-    ArcadePausePanel(kit::Scene& scene, PanelMaker panel);
-
-    engine::Group& group;
-    engine::Rect& background1;
-    kit::BackColorPanel& background;
-    Destination retry;
-    Destination resume;
-    Destination menu;
-};
-
-/// The hidden sensor across the goal's mouth, of this box.
-kit::WorldBody goalLine(kit::Scene& scene, const engine::Box& box);
-
 /// What a scene of this game has built, for the game to play with.
 struct ArcadeLivesParts {
     play::ArcadeBall& inPlay;
@@ -67,7 +41,7 @@ struct ArcadeLivesParts {
     kit::ScoreGroup& scoreGroup;
     play::Hud& hud;
     engine::Image& fischio;
-    ArcadePausePanel& pauseGroup;
+    play::ArcadePausePanel& pauseGroup;
     play::TrailStyle trail{};
     /// Where the pause panel's audio switches stand, when it has them.
     std::optional<play::AudioToggles::Places> toggles;
@@ -91,7 +65,7 @@ protected:
     ArcadeLivesParts& parts() { return *parts_; }
 
     const ArcadeLives rules_;
-    const ArcadeChannels channels_;
+    const play::ArcadeChannels channels_;
     play::FixedSounds sounds_;
     const int record_;
 
@@ -123,7 +97,7 @@ private:
     void pausaGame();
     void resumeGame();
     void openPausePanel();
-    void pressPanelButton(Destination& button);
+    void pressPanelButton(play::Destination& button);
     void cambiaScena(const std::string& target);
 
     // arcade_lives_end.cpp

@@ -66,7 +66,7 @@ void ArcadeLivesGame::fineGame2() {
 
 void ArcadeLivesGame::offerWayOut() {
     ArcadeEndPanel& panel = *fineGroup_;
-    for (Destination* button : {&panel.menu, &panel.retry}) {
+    for (play::Destination* button : {&panel.menu, &panel.retry}) {
         tween(button->node)
             .to({.x = button->dest.x, .y = button->dest.y, .alpha = 1}, 200ms)
             .then([this, button] {

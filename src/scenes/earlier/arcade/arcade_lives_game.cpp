@@ -1,43 +1,8 @@
 #include "scenes/earlier/arcade/arcade_lives.hpp"
 
 namespace scenes {
-namespace {
 
 using namespace kit;
-
-Image& pauseButton(Group& panel, std::string_view file) {
-    return hidden(createImage(panel, file, 60, 60));
-}
-
-Destination placed(Image& button, Vec2 dest, Vec2 away) {
-    button.setPosition(dest + away);
-    return {button, dest};
-}
-
-}  // namespace
-
-WorldBody goalLine(Scene& scene, const Box& box) {
-    Rect& line = hidden(scene.add<Rect>(box.width(), box.height(), rgb(255, 255, 255, 100)));
-    line.setPosition(box.centre());
-    const Fixture sensor{.shape = boxPolygon(box.width(), box.height()), .sensor = true};
-    return solidify(line, {"sensor", BodyType::Static, {sensor}});
-}
-
-ArcadePausePanel::ArcadePausePanel(Scene& scene, PanelMaker panel)
-    : group(scene.add<Group>()),
-      background1(creaImmagineTrasparente(group)),
-      background(panel(group, scene._W, scene._H / 2)),
-      retry(placed(pauseButton(group, "tasto_retry.png"), {scene._W / 2 - 95, scene._H / 2 + 25},
-                   {-250, 150})),
-      resume(placed(pauseButton(group, "tasto_resume.png"), {scene._W / 2 + 95, scene._H / 2 + 25},
-                    {250, 0})),
-      menu(placed(pauseButton(group, "tasto_menu.png"), {scene._W / 2, scene._H / 2 + 25},
-                  {0, -100})) {
-    background1.setPosition(scene._W / 2, scene._H / 2);
-    background1.setAlpha(0);
-    background.setPosition(scene._W / 2, scene._H / 2);
-    background.setAlpha(0);
-}
 
 ArcadeLivesGame::ArcadeLivesGame(Group& view, game::Game& game)
     : Scene(view, game),

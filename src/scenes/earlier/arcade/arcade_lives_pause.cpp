@@ -5,7 +5,7 @@ namespace {
 
 using namespace kit;
 
-void comeIn(Destination& button, Millis time) {
+void comeIn(play::Destination& button, Millis time) {
     tween(button.node).to({.x = button.dest.x, .y = button.dest.y, .alpha = 1}, time);
 }
 
@@ -14,7 +14,7 @@ void goAway(Node& button, Vec2 dest, Vec2 away) {
     tween(button).to({.x = place.x, .y = place.y, .alpha = 0}, 100ms);
 }
 
-void goAway(Destination& button, Vec2 away) {
+void goAway(play::Destination& button, Vec2 away) {
     goAway(button.node, button.dest, away);
 }
 
@@ -45,8 +45,8 @@ void ArcadeLivesGame::openPausePanel() {
             200ms)
         .then([this] {
             if (exit_.leaving()) return;
-            for (Destination* button : {&parts().pauseGroup.menu, &parts().pauseGroup.retry,
-                                        &parts().pauseGroup.resume}) {
+            for (play::Destination* button : {&parts().pauseGroup.menu, &parts().pauseGroup.retry,
+                                              &parts().pauseGroup.resume}) {
                 panelButtons_.push_back(play::pressToAct(
                     *tracker_, button->node, [this, button] { pressPanelButton(*button); }));
             }
@@ -54,7 +54,7 @@ void ArcadeLivesGame::openPausePanel() {
         });
 }
 
-void ArcadeLivesGame::pressPanelButton(Destination& button) {
+void ArcadeLivesGame::pressPanelButton(play::Destination& button) {
     // One press decides; the others are out of use at once.
     panelButtons_.clear();
     tween(button.node).to({.scale = 1}, 100ms).then([this, &button] {

@@ -13,7 +13,7 @@ LevelArcade::LevelArcade(Group& view, game::Game& game)
       theme_(game.db.ambienceInUse().background),
       background_(game::fullScreenImage(*this, fmt::format("background_{}.png", theme_))),
       campo_(ground(*this, theme_)),
-      rect_(goalLine(*this, {_W - 34, _H - 150, _W - 30, _H - 55})),
+      rect_(play::goalLine(*this, {_W - 34, _H - 150, _W - 30, _H - 55})),
       pre_rete_(creaPreRete(*this)),
       inPlay_(*this, creaPallina222(*this, _W / 2, 200, theme_)),
       porta_(creaPorta(*this)),

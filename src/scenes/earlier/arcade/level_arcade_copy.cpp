@@ -38,8 +38,8 @@ LevelArcadeCopy::LevelArcadeCopy(Group& view, game::Game& game)
       background_(ambienceImage(*this, "background", ambience_.background)),
       campo_(ambienceImage(*this, "campo", ambience_.campo)),
       porta_(add<play::GoalLayer>("porta", ambience_.porta, ambience_.anim)),
-      rect_(goalLine(*this,
-                     {_W - _W / 7, _H / 2 + _H / 20, _W - _W / 7 + 10, _H / 2 + _H / 20 + 130})),
+      rect_(play::goalLine(
+          *this, {_W - _W / 7, _H / 2 + _H / 20, _W - _W / 7 + 10, _H / 2 + _H / 20 + 130})),
       rete_(creaRete(*this)),
       pre_rete_(creaPreRete(*this)),
       om_t_(at(createImage(*this, "ball_om_terra.png", 35, 24), _W, shadowLine(_H))),

@@ -34,7 +34,7 @@ private:
     kit::ScoreGroup& scoreGroup_;
     play::Hud hud_;
     engine::Image& fischio_;
-    ArcadePausePanel pauseGroup_;
+    play::ArcadePausePanel pauseGroup_;
 };
 
 }  // namespace scenes

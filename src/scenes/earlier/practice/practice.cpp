@@ -41,9 +41,9 @@ Practice::Practice(Group& view, game::Game& game, const PracticeSetup& setup)
       background_(game::fullScreenImage(*this, "background_15.png")),
       muro_(wall(*this, setup.wallTop)),
       campo_(ground(*this, kTheme)),
-      rect_(
-          goalLine(*this, {_W - 55 + kGoalSize.width / 2 - 2, _H - kGoalFoot - kGoalSize.height + 8,
-                           _W - 55 + kGoalSize.width / 2 + 2, _H - kGoalFoot + 8})),
+      rect_(play::goalLine(
+          *this, {_W - 55 + kGoalSize.width / 2 - 2, _H - kGoalFoot - kGoalSize.height + 8,
+                  _W - 55 + kGoalSize.width / 2 + 2, _H - kGoalFoot + 8})),
       pre_rete_(creaPreRete(*this)),
       inPlay_(*this, creaPallina222(*this, _W / 4, -64, kTheme)),
       porta_(creaPorta(*this)),

@@ -3,7 +3,16 @@
 #include <optional>
 #include <string>
 
-#include "scenes/earlier/arcade/arcade_lives.hpp"
+#include "kit/level/score_group.hpp"
+#include "kit/level/world_bodies.hpp"
+#include "play/arcade_ball.hpp"
+#include "play/fixed_sounds.hpp"
+#include "play/goal_sensor.hpp"
+#include "play/hud.hpp"
+#include "play/pause_panel.hpp"
+#include "play/press.hpp"
+#include "play/scene_exit.hpp"
+#include "play/trail.hpp"
 #include "scenes/earlier/practice/practice_rules.hpp"
 
 namespace scenes {
@@ -33,11 +42,11 @@ private:
 
     void pausaGame();
     void resumeGame();
-    void pressPanelButton(Destination& button);
+    void pressPanelButton(play::Destination& button);
     void cambiaScena(const std::string& target);
 
     const PracticeSetup setup_;
-    const ArcadeChannels channels_;
+    const play::ArcadeChannels channels_;
     play::FixedSounds sounds_;
     const int errorBallPeriod_;
     int points_ = 0;
@@ -58,7 +67,7 @@ private:
     kit::ScoreGroup& scoreGroup_;
     engine::Group& noLimit_;
     play::Hud hud_;
-    ArcadePausePanel pauseGroup_;
+    play::ArcadePausePanel pauseGroup_;
 
     engine::Ref<Node> text_;
     std::optional<play::TouchTracker> tracker_;

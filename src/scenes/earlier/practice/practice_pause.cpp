@@ -5,7 +5,7 @@ namespace {
 
 using namespace kit;
 
-void goAway(Destination& button, Vec2 away) {
+void goAway(play::Destination& button, Vec2 away) {
     const Vec2 place = button.dest + away;
     tween(button.node).to({.x = place.x, .y = place.y, .alpha = 0}, 100ms);
 }
@@ -18,19 +18,20 @@ void Practice::pausaGame() {
     hud_.liberaSchermo();
     detachPlay();
     tween(pauseGroup_.background).to({.alpha = 0.8}, 300ms);
-    for (Destination* button : {&pauseGroup_.menu, &pauseGroup_.retry, &pauseGroup_.resume}) {
+    for (play::Destination* button : {&pauseGroup_.menu, &pauseGroup_.retry, &pauseGroup_.resume}) {
         tween(button->node).to({.x = button->dest.x, .y = button->dest.y, .alpha = 1}, 200ms);
     }
     tween(pauseGroup_.resume.node).wait(200ms).then([this] {
         if (exit_.leaving()) return;
-        for (Destination* button : {&pauseGroup_.menu, &pauseGroup_.retry, &pauseGroup_.resume}) {
+        for (play::Destination* button :
+             {&pauseGroup_.menu, &pauseGroup_.retry, &pauseGroup_.resume}) {
             panelButtons_.push_back(play::pressToAct(
                 *tracker_, button->node, [this, button] { pressPanelButton(*button); }));
         }
     });
 }
 
-void Practice::pressPanelButton(Destination& button) {
+void Practice::pressPanelButton(play::Destination& button) {
     // One press decides; the others are out of use at once.
     panelButtons_.clear();
     tween(button.node).to({.scale = 1}, 100ms).then([this, &button] {
