@@ -49,6 +49,8 @@ void defineScenes(game::Game& game) {
     define<scenes::Introduction>(game, "introduction");
     define<scenes::Introduction2>(game, "introduction2");
     define<scenes::Introduction3>(game, "introduction3");
+    define<scenes::Saopaolo>(game, "saopaolo");
+    define<scenes::Training>(game, "training");
 }
 
 }  // namespace startup

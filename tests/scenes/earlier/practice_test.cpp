@@ -1,4 +1,5 @@
 #include "kit/level/ball.hpp"
+#include "scenes/earlier/practice/practice_rules.hpp"
 #include "tests/support/kicking_test.hpp"
 
 namespace scenes {
@@ -9,8 +10,8 @@ using namespace testing;
 
 class Practice : public KickingTest {
 protected:
-    void enterAndKickOff(const std::string& scene) {
-        session().enter(scene);
+    void enterAndKickOff(const std::string& scene, const playtest::LoadingFields& fields = {}) {
+        session().enter(scene, fields);
         ASSERT_TRUE(soon(ShowsText(HasSubstr("ready to START"))));
         kickOff();
         session().wait(300ms);
@@ -23,6 +24,31 @@ protected:
         crossLine(body("sensor").node().y() + 30, speed);
         awaitBallOut();
         session().wait(100ms);
+    }
+
+    /// A goal worth exactly this much: at the third height band when that divides it, else at
+    /// the second.
+    void scoreWorth(int points, bool held = false) {
+        // Only a kick frees a held ball.
+        if (held) kickUp();
+        const int band = points % 3 == 0 ? 3 : 2;
+        const float y = band == 3 ? 222 : 240;
+        // A little over, so that the air's drag cannot take it under.
+        const float speed = 25 * static_cast<float>(points / band) + 10;
+        // One step later it reaches into the goal line, and not yet the net behind it.
+        const float left = body("sensor").node().box().left;
+        putBall({left - kit::Ball::kRadius + 3 - speed / 60, y}, {speed, 0});
+        session().wait(50ms);
+        awaitBallOut();
+        session().wait(300ms);
+    }
+
+    std::vector<engine::Body*> namelessBodies() {
+        std::vector<engine::Body*> found;
+        for (const auto& body : session().runtime().physics().bodies()) {
+            if (body->myName().empty()) found.push_back(body.get());
+        }
+        return found;
     }
 
     void pause() {
@@ -95,6 +121,101 @@ TEST_F(Practice, ABallThatLeftOverTheTopIsNeverReplaced) {
     pause();
     session().tapImage("tasto_menu.png");
     ASSERT_TRUE(soon(InScene("menu")));
+}
+
+TEST_F(Practice, TheRestingAndCrossedBallPitchesKeepTheBestShot) {
+    for (const char* scene : {"saopaolo", "training"}) {
+        SCOPED_TRACE(scene);
+        enterAndKickOff(scene);
+        EXPECT_THAT(look(), ShowsText("Best Shot: 0"));
+        std::vector<std::string> shown;
+        for (const int points : {120, 80, 150}) {
+            // In the crossed-ball pitch every other ball is an error ball, which scores nothing.
+            const bool held = scene == std::string("saopaolo");
+            if (theBall().band_err) scoreWorth(10, held);
+            scoreWorth(points, held);
+            for (const auto& text : look().texts) {
+                if (text.name.starts_with("Best Shot")) shown.push_back(text.name);
+            }
+        }
+        EXPECT_THAT(shown, ElementsAre("Best Shot: 120", "Best Shot: 120", "Best Shot: 150"));
+    }
+}
+
+TEST_F(Practice, AHeldBallDropsStraightAndWaitsForAFingerThatMoves) {
+    enterAndKickOff("saopaolo");
+    EXPECT_FALSE(theBall().band_err);
+    // Pushed sideways, it goes for one step and then drops straight.
+    putBall({ballPlace().x, 150}, {300, 0});
+    session().wait(engine::kStep);
+    const float x = ballPlace().x;
+    session().wait(500ms);
+    EXPECT_FLOAT_EQ(ballPlace().x, x);
+
+    const Vec2 onBall = ballPlace();
+    session().down(onBall);
+    session().move(onBall);
+    EXPECT_FALSE(theBall().bandSparato);
+    session().move(onBall + Vec2{10, 0});
+    EXPECT_TRUE(theBall().bandSparato);
+    session().up(onBall + Vec2{10, 0});
+}
+
+TEST_F(Practice, TheGloveBarComesWithALevelThatHasAGlove) {
+    session().enter("saopaolo", {.id = 5});
+    session().wait(100ms);
+    EXPECT_THAT(namelessBodies(), IsEmpty());
+
+    session().enter("saopaolo", {.id = 14});
+    session().wait(100ms);
+    ASSERT_EQ(namelessBodies().size(), 1U);
+    engine::Node& bar = namelessBodies().front()->node();
+    EXPECT_FLOAT_EQ(bar.height(), 95.0F / 4);
+    const float top = bar.y();
+    kickOff();
+    float lowest = top;
+    float highest = top;
+    for (int step = 0; step < 6 * 60; ++step) {
+        session().wait(engine::kStep);
+        lowest = std::max(lowest, bar.y());
+        highest = std::min(highest, bar.y());
+    }
+    // Three quarters of the goal's height each way, turning a step past each end.
+    EXPECT_NEAR(lowest - top, 95.0F * 3 / 4, 1.5F);
+    EXPECT_NEAR(highest, top, 1.5F);
+}
+
+TEST_F(Practice, CrossedBallsComeInTheThemeOfTheBlackboard) {
+    enterAndKickOff("training", {.tema = 3});
+    EXPECT_THAT(look(), AllOf(ShowsImage("background_3.png"), ShowsImage("ball_3.png")));
+    for (int ball = 0; ball < 4; ++ball) {
+        miss();
+        const Vec2 place = ballPlace();
+        EXPECT_TRUE(place.x > kW || place.y < 0) << place.x << ", " << place.y;
+        EXPECT_GE(place.x, kW / 2.5F - 10);
+    }
+}
+
+TEST(CrossedBall, ComesInByTheDraw) {
+    struct Case {
+        int r;
+        float width;
+        play::ArcadeServe serve;
+    };
+    const std::vector<Case> cases{
+        {1, 568, {{608, 1}, {-340, 18}, -5}},      {149, 568, {{608, 149}, {-340, -278}, -5}},
+        {150, 568, {{418, -40}, {-150, 100}, -5}}, {288, 480, {{192, -40}, {0, 0}, -5}},
+        {289, 480, {{192, -40}, {0, 0}, -75}},     {400, 480, {{192, -40}, {0, 0}, -75}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.r);
+        const play::ArcadeServe serve = crossedBall(c.r, -5, c.width);
+        EXPECT_FLOAT_EQ(serve.from.x, c.serve.from.x);
+        EXPECT_FLOAT_EQ(serve.from.y, c.serve.from.y);
+        EXPECT_FLOAT_EQ(serve.velocity.x, c.serve.velocity.x);
+        EXPECT_FLOAT_EQ(serve.velocity.y, c.serve.velocity.y);
+        EXPECT_FLOAT_EQ(serve.torque, c.serve.torque);
+    }
 }
 
 }  // namespace

@@ -1,7 +1,10 @@
 #include "scenes/earlier/practice/practice.hpp"
 
+#include <fmt/core.h>
+
 #include "kit/panel.hpp"
 #include "play/effects.hpp"
+#include "play/field.hpp"
 #include "play/whistles.hpp"
 
 namespace scenes {
@@ -13,14 +16,39 @@ constexpr float kRingAlpha = 0.8F;
 // The goal's frame, and how far above the bottom it stands.
 constexpr Size kGoalSize{46, 95};
 constexpr float kGoalFoot = 44;
+constexpr float kGloveSpeed = 50;
 
-Rect& wall(Scene& scene, float topAboveBottom) {
-    const float width = 5;
-    const float height = scene._H / 2 - scene._H / 5;
-    Rect& muro = scene.add<Rect>(width, height, rgb(255, 255, 255, 100));
-    muro.setPosition(scene._W / 2 + width / 2, scene._H - topAboveBottom + height / 2);
-    solidify(muro, {"", BodyType::Static, {Fixture{.shape = boxPolygon(width, height)}}});
-    return muro;
+// A nameless box that the ball only bounces off.
+WorldBody obstacle(Scene& scene, Size size, Color fill, Vec2 topLeft, BodyType type) {
+    Rect& box = scene.add<Rect>(size.width, size.height, fill);
+    box.setPosition(topLeft + Vec2{size.width / 2, size.height / 2});
+    return solidify(box, {"", type, {Fixture{.shape = boxPolygon(size.width, size.height)}}});
+}
+
+std::optional<WorldBody> wall(Scene& scene, const PracticeSetup& setup) {
+    if (!setup.wallTop) return std::nullopt;
+    const Size size{5, scene._H / 2 - scene._H / 5};
+    return obstacle(scene, size, rgb(255, 255, 255, 100), {scene._W / 2, scene._H - *setup.wallTop},
+                    BodyType::Static);
+}
+
+bool levelHasGlove(const game::Game& game) {
+    if (!game.loading.id) return false;
+    const auto livello = game.db.get_livello(*game.loading.id);
+    return livello && livello->guanto;
+}
+
+// A bar that sweeps the goal's mouth, a quarter of the goal high, 15 in front of it.
+std::optional<WorldBody> gloveBar(Scene& scene, const PracticeSetup& setup) {
+    if (!setup.glove || !levelHasGlove(scene.game)) return std::nullopt;
+    const Vec2 goalTopLeft{scene._W - 55, scene._H - kGoalFoot - kGoalSize.height};
+    return obstacle(scene, {8, kGoalSize.height / 4}, rgb(60, 60, 80), goalTopLeft - Vec2{15, 0},
+                    BodyType::Kinematic);
+}
+
+Vec2 waitingPlace(const Scene& scene, const PracticeSetup& setup) {
+    if (setup.serve == PracticeServe::Crossed) return {scene._W + 20, -20};
+    return {scene._W / 4, -64};
 }
 
 ScoreGroup& scoreHud(Scene& scene, const PracticeSetup& setup) {
@@ -38,14 +66,17 @@ Practice::Practice(Group& view, game::Game& game, const PracticeSetup& setup)
       setup_(setup),
       sounds_(*this),
       errorBallPeriod_(runtime().random().between(3, 7)),
-      background_(game::fullScreenImage(*this, "background_15.png")),
-      muro_(wall(*this, setup.wallTop)),
-      campo_(ground(*this, kTheme)),
+      theme_(setup.theme ? *setup.theme : play::playableTheme(game)),
+      background_(game::fullScreenImage(*this, fmt::format("background_{}.png", theme_))),
+      muro_(wall(*this, setup)),
+      guanto_(gloveBar(*this, setup)),
+      campo_(ground(*this, theme_)),
       rect_(play::goalLine(
           *this, {_W - 55 + kGoalSize.width / 2 - 2, _H - kGoalFoot - kGoalSize.height + 8,
                   _W - 55 + kGoalSize.width / 2 + 2, _H - kGoalFoot + 8})),
       pre_rete_(creaPreRete(*this)),
-      inPlay_(*this, creaPallina222(*this, _W / 4, -64, kTheme)),
+      inPlay_(*this, creaPallina222(*this, waitingPlace(*this, setup).x,
+                                    waitingPlace(*this, setup).y, theme_)),
       porta_(creaPorta(*this)),
       strGroup_(add<Group>()),
       traversa_(creaTraversa(*this)),
@@ -58,6 +89,7 @@ Practice::Practice(Group& view, game::Game& game, const PracticeSetup& setup)
     runtime().physics().start();
     runtime().physics().pause();
     game.stopThemeSong();
+    if (guanto_) gloveTop_ = guanto_->node.y();
     for (const char* stem : {"rete", "rimbalzo_terra", "rimbalzo_traversa", "fischio"}) {
         sounds_.preload(stem);
     }
@@ -107,7 +139,13 @@ void Practice::start() {
         if (exit_.leaving()) return;
         runtime().physics().start();
         hud_.occupaSchermo();
-        inPlay_.ball.setPosition(_W / 4, _H - 64);
+        if (setup_.serve == PracticeServe::Crossed) {
+            inPlay_.ball.body.setVelocity({-200, 0});
+        } else {
+            inPlay_.ball.setPosition(_W / 4, _H - 64);
+        }
+        if (guanto_) guanto_->body.setVelocity({0, kGloveSpeed});
+        held_ = setup_.serve == PracticeServe::Held;
     });
 }
 
@@ -128,8 +166,11 @@ void Practice::detachPlay() {
 void Practice::touchBall(const Touch& touch) {
     Ball& ball = inPlay_.ball;
     if (!touch.moved() || !tracker_->admits(touch) || ball.bandSparato) return;
+    // A held ball waits for a finger that has moved since its last event.
+    if (setup_.serve == PracticeServe::Held && touch.position == tracker_->position()) return;
     ball.bandSparato = true;
     ball.band_col = false;
+    held_ = false;
     const Vec2 push = practiceKick(tracker_->velocityTo(touch));
     ball.body.setVelocity(push);
     ball.body.applyForce(push, trail_->point());
@@ -154,19 +195,35 @@ void Practice::step() {
 
 void Practice::fly() {
     inPlay_.follow();
+    sweepGlove();
     Ball& ball = inPlay_.ball;
-    if (!ball.bandSparato || inPlay_.sinking()) return;
     Body& body = ball.body;
+    if (held_) body.setVelocity({0, body.velocity().y});
+    if (!ball.bandSparato || inPlay_.sinking()) return;
     const Vec2 velocity = body.velocity();
     const float speed = play::speedOf(velocity);
     if (speed == 0) {
         // One at rest higher up, on the goal's roof say, stays there.
-        if (!ball.sensor_band && ball.y() > _H - 145 * _H / 480 - ball.height()) inPlay_.sink();
+        if (!ball.sensor_band && ball.y() > stopLine()) inPlay_.sink();
         return;
     }
     body.setSpin(body.spin() * 0.998F);
     body.applyForce(-velocity * (1 - practiceDragKept(speed)));
     if (!ball.sensor_band && !ball.band_col) body.applyForce(practiceCurve(velocity, body.spin()));
+}
+
+float Practice::stopLine() const {
+    if (setup_.stopAboveBottom) return _H - *setup_.stopAboveBottom;
+    return _H - 145 * _H / 480 - inPlay_.ball.height();
+}
+
+void Practice::sweepGlove() {
+    if (!guanto_) return;
+    Body& body = guanto_->body;
+    const float y = guanto_->node.y();
+    const float vy = body.velocity().y;
+    if (y < gloveTop_ && vy < 0) body.setVelocity({0, kGloveSpeed});
+    if (y > gloveTop_ + kGoalSize.height * 3 / 4 && vy > 0) body.setVelocity({0, -kGloveSpeed});
 }
 
 void Practice::pointArrow() {
@@ -240,9 +297,16 @@ void Practice::countGoal(const play::Crossing& crossing) {
 
 void Practice::creaPalla() {
     // No errors are counted here, so the kinds simply take turns.
-    const bool errorBall = 0 % errorBallPeriod_ == 0 && !lastWasError_;
+    const bool errorBall = setup_.errorBalls && 0 % errorBallPeriod_ == 0 && !lastWasError_;
     lastWasError_ = errorBall;
+    if (setup_.serve == PracticeServe::Crossed) {
+        engine::Random& random = runtime().random();
+        const int r = random.between(1, 400);
+        inPlay_.serve(crossedBall(r, random.between(-75, 10), _W), errorBall);
+        return;
+    }
     inPlay_.serve({.from = {_W / 4, _H - 64}}, errorBall);
+    held_ = setup_.serve == PracticeServe::Held;
 }
 
 }  // namespace scenes

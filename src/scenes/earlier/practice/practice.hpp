@@ -17,22 +17,23 @@
 
 namespace scenes {
 
-/// A pitch to practise kicking on, over a wall, with endless balls in turn normal and error. It
-/// keeps no records and has no end of its own: it is left through the pause panel.
+/// A pitch to practise kicking on, with endless balls, in turn normal and error where the set-up
+/// deals error balls. It keeps no records and has no end of its own: it is left through the pause
+/// panel.
 class Practice : public kit::Scene {
 public:
     Practice(Group& view, game::Game& game, const PracticeSetup& setup);
     ~Practice() override;
 
 private:
-    static constexpr int kTheme = 15;
-
     void start();
     void attachPlay();
     void detachPlay();
     void touchBall(const engine::Touch& touch);
     void step();
     void fly();
+    float stopLine() const;
+    void sweepGlove();
     void pointArrow();
     void meet(const engine::Contact& contact);
     void hitCrossbar();
@@ -53,9 +54,14 @@ private:
     int best_ = 0;
     bool lastWasError_ = false;
     bool started_ = false;
+    /// The ball waits for its kick, and nothing moves it sideways.
+    bool held_ = false;
+    const int theme_;
+    float gloveTop_ = 0;
 
     engine::Image& background_;
-    engine::Rect& muro_;
+    std::optional<kit::WorldBody> muro_;
+    std::optional<kit::WorldBody> guanto_;
     kit::WorldBody campo_;
     kit::WorldBody rect_;
     kit::WorldBody pre_rete_;
@@ -90,6 +96,14 @@ struct Introduction2 : Practice {
 };
 struct Introduction3 : Practice {
     Introduction3(Group& view, game::Game& game) : Practice(view, game, kIntroduction3) {}
+};
+/// A free kick from a resting ball, past a glove bar when the level in `loading` has a glove.
+struct Saopaolo : Practice {
+    Saopaolo(Group& view, game::Game& game) : Practice(view, game, kSaopaolo) {}
+};
+/// Volleys of crossed balls, in the theme in `loading`.
+struct Training : Practice {
+    Training(Group& view, game::Game& game) : Practice(view, game, kTraining) {}
 };
 
 }  // namespace scenes

@@ -38,7 +38,7 @@ void Practice::pressPanelButton(play::Destination& button) {
         if (&button == &pauseGroup_.resume) {
             resumeGame();
         } else {
-            cambiaScena(&button == &pauseGroup_.menu ? "menu" : "level_arcade_retry");
+            cambiaScena(&button == &pauseGroup_.menu ? "menu" : std::string(setup_.retry));
         }
     });
 }
