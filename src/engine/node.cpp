@@ -53,10 +53,18 @@ void Node::setTopLeft(float left, float top) {
 }
 
 void Node::setMask(std::string_view file, float scale, Vec2 centre) {
+    setMask(file, Vec2{scale, scale}, centre);
+}
+
+void Node::setMask(std::string_view file, Vec2 scale, Vec2 centre) {
     auto picture = runtime().media().picture(file);
     if (!picture) return;
-    const Size size{picture->size.width * scale, picture->size.height * scale};
+    const Size size{picture->size.width * scale.x, picture->size.height * scale.y};
     mask_ = std::make_unique<Mask>(Mask{std::move(picture), Box::around(centre, size)});
+}
+
+void Node::moveMask(Vec2 centre) {
+    if (mask_) mask_->box = Box::around(centre, {mask_->box.width(), mask_->box.height()});
 }
 
 Subscription Node::onTouch(Signal<Touch>::Listener listener) {

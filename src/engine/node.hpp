@@ -75,6 +75,10 @@ public:
     /// Shows the node only where the picture, at `scale` times its own size and centred on
     /// `centre` in the node's coordinates, is white.
     void setMask(std::string_view file, float scale = 1, Vec2 centre = {});
+    /// The same, stretched by `scale.x` across and `scale.y` down.
+    void setMask(std::string_view file, Vec2 scale, Vec2 centre = {});
+    /// Moves the mask, keeping its size, so that the node slides under a still shape.
+    void moveMask(Vec2 centre);
 
     /// Hears the touches over this node or anything in it, and those it holds the focus of.
     /// No listener can keep a touch from the nodes behind.

@@ -3,6 +3,7 @@
 #include "scenes/earlier/arcade/level_arcade.hpp"
 #include "scenes/earlier/arcade/level_arcade_copy.hpp"
 #include "scenes/earlier/arcade/level_arcade_retry.hpp"
+#include "scenes/earlier/menus/theme_customize.hpp"
 #include "scenes/earlier/menus/theme_select.hpp"
 #include "scenes/earlier/practice/practice.hpp"
 #include "scenes/earlier/social/prova_facebook.hpp"
@@ -46,6 +47,7 @@ void defineScenes(game::Game& game) {
     define<scenes::LevelArcadeRetry>(game, "level_arcade_retry");
     define<scenes::LevelArcadeCopy>(game, "level_arcade ultima  copia");
     define<scenes::ThemeSelect>(game, "theme_select");
+    define<scenes::ThemeCustomize>(game, "theme_customize");
     define<scenes::Introduction>(game, "introduction");
     define<scenes::Introduction2>(game, "introduction2");
     define<scenes::Introduction3>(game, "introduction3");

@@ -65,5 +65,19 @@ TEST_F(CarouselTest, ACancelledTouchLetsGoAndAnotherFingerTakesOver) {
     session().up({kCentre.x + 2, kCentre.y}, 2);
 }
 
+TEST_F(CarouselTest, TheSpinInComesToTheFrontInNineTicksDeafToFingers) {
+    Carousel& ring = build(4);
+    ring.animate();
+    wait(35ms);
+    EXPECT_EQ(ring.counters()[0], 11);
+    EXPECT_EQ(ring.getCenterImage(), std::nullopt);
+    dragAndRest(40);
+    wait(150ms);
+    ASSERT_EQ(ring.counters()[0], 91) << "the drag during the spin turned it";
+    EXPECT_EQ(ring.getCenterImage(), 0U);
+    dragAndRest(8);
+    EXPECT_EQ(ring.counters()[0], 89) << "once in front it takes fingers again";
+}
+
 }  // namespace
 }  // namespace kit

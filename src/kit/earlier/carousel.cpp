@@ -16,6 +16,8 @@ constexpr Millis kSnapTick = 30ms;
 /// How long a finger at rest takes to lose its speed.
 constexpr Millis kVelocityReset = 61ms;
 constexpr int kSnapStride = 5;
+constexpr int kSpinFrom = 11;
+constexpr int kSpinStride = 10;
 
 int wrap(int step) {
     if (step > Carousel::kRange) return step - Carousel::kRange * (step / Carousel::kRange);
@@ -83,7 +85,7 @@ void Carousel::sort() {
 }
 
 std::optional<std::size_t> Carousel::getCenterImage() const {
-    if (isFocus_ || accelerating_.active() || t_.active()) return std::nullopt;
+    if (isFocus_ || accelerating_.active() || t_.active() || spin_.active()) return std::nullopt;
     const auto front = std::ranges::find(counter_, kFront);
     if (front == counter_.end()) return std::nullopt;
     return static_cast<std::size_t>(front - counter_.begin());
@@ -95,7 +97,24 @@ void Carousel::release() {
     isFocus_ = false;
 }
 
+void Carousel::animate() {
+    release();
+    t_.cancel();
+    stopMomentum();
+    constexpr int kTicks = (kFront - kSpinFrom) / kSpinStride + 1;
+    auto tick = std::make_shared<int>(0);
+    spin_.cancel();
+    spin_ = every(
+        kSnapTick,
+        [this, tick] {
+            lastP_ = counter_[0];
+            placeRing(kSpinFrom + kSpinStride * (*tick)++);
+        },
+        kTicks);
+}
+
 void Carousel::onTouch(const Touch& touch) {
+    if (spin_.active()) return;
     if (touchEvent_ && *touchEvent_ != touch.id) return;
     if (touch.began()) {
         startX_ = touch.position.x;

@@ -22,10 +22,14 @@ public:
 
     /// The index of the picture at the front, while the ring stands still.
     std::optional<std::size_t> getCenterImage() const;
+    /// In the order they were handed over.
+    const std::vector<engine::Node*>& pictures() const { return images_; }
     /// The step each picture stands at.
     const std::vector<int>& counters() const { return counter_; }
     /// Frees the carousel from the finger that holds it.
     void release();
+    /// Spins the ring in from step 11 to the front in nine ticks, deaf to touches meanwhile.
+    void animate();
 
 private:
     void inizialize();
@@ -57,6 +61,7 @@ private:
     float startX_ = 0;
     engine::Timer t_;
     engine::Timer t2_;
+    engine::Timer spin_;
     engine::Subscription accelerating_;
     engine::Rect* back_ = nullptr;
 };

@@ -54,7 +54,8 @@ TEST_P(EarlierUnderTheMonkey, FindsNoCrashAndNoDeadEnd) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ByName, EarlierUnderTheMonkey,
-                         Combine(Values("prova_facebook", "prova_facebook2", "theme_select"),
+                         Combine(Values("prova_facebook", "prova_facebook2", "theme_select",
+                                        "theme_customize"),
                                  Bool()));
 
 }  // namespace
