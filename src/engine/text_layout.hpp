@@ -16,11 +16,13 @@ struct TextStyle {
     Font font;
     /// With 0, lines break only at newlines and the text is as wide as its longest line.
     float wrapWidth = 0;
+    /// Each line centred in the text's width rather than starting at its left edge.
+    bool centredLines = false;
 
     friend bool operator==(const TextStyle&, const TextStyle&) = default;
 };
 
-/// A string broken into left-aligned lines. It never changes once made.
+/// A string broken into lines. It never changes once made.
 struct TextLayout {
     std::string string;
     TextStyle style;

@@ -48,6 +48,14 @@ void TextObject::aggiornaText(const std::string& string) {
     for (Text* layer : echoes_) layer->setString(string);
 }
 
+TextObject& TextObject::centreLines() {
+    TextStyle style = text.style();
+    style.centredLines = true;
+    text.setStyle(style);
+    for (Text* layer : echoes_) layer->setStyle(style);
+    return *this;
+}
+
 TextObject& creaText(Group& parent, const std::string& string, float size, Color color) {
     return engraved(parent, string, {{kGameFont, size}}, color);
 }

@@ -28,6 +28,8 @@ public:
 
     /// The text stays centred where it is; a caller that aligns an edge places it again.
     void aggiornaText(const std::string& string);
+    /// Centres each wrapped line in the text's width, in every layer.
+    TextObject& centreLines();
 
 private:
     std::vector<Text*> echoes_;

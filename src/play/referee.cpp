@@ -8,7 +8,8 @@ namespace {
 Node& openingMessage(Scene& scene) {
     Group& message = at(scene.add<Group>(), scene._W / 2, scene._H / 2);
     const std::string words = scene.game.db.get_testi_vari(scene.language).initial_comunication;
-    const TextObject& text = creaTextGoalWidth(message, words, 20, kScoreGold, scene._W / 2);
+    const TextObject& text =
+        creaTextGoalWidth(message, words, 20, kScoreGold, scene._W / 2).centreLines();
     // Gold alone is lost on a pale sky.
     const Color plate = rgb(16, 32, 74, 200);
     message.add<RoundedRect>(text.scaledWidth() + 28, text.scaledHeight() + 16, 12, plate).toBack();

@@ -1,5 +1,7 @@
 #include "platform/graphics/fonts.hpp"
 
+#include <algorithm>
+
 #include "platform/graphics/utf8.hpp"
 
 namespace platform {
@@ -33,10 +35,17 @@ void Fonts::write(const engine::TextLayout& layout, float scale, engine::Vec2 co
     const float size = font.size * scale;
     // Capitals sit in the middle of the line, whatever room the font itself would leave.
     float baseline = corner.y + size * (engine::kLineHeight + main->capHeight()) / 2;
+    const float boxWidth = layout.size.width * scale;
     for (const std::string& line : layout.lines) {
         if (baseline - size > static_cast<float>(page.height())) break;
+        const std::vector<Run> lineRuns = runs(font.name, line);
         float x = corner.x;
-        for (const Run& run : runs(font.name, line)) {
+        if (layout.style.centredLines) {
+            float lineWidth = 0;
+            for (const Run& run : lineRuns) lineWidth += run.typeface->width(run.text) * size;
+            x += std::max(0.0F, boxWidth - lineWidth) / 2;
+        }
+        for (const Run& run : lineRuns) {
             if (x > static_cast<float>(page.width())) break;
             run.typeface->write(run.text, size, nearest(x), nearest(baseline), page);
             x += run.typeface->width(run.text) * size;

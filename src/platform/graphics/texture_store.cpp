@@ -130,8 +130,9 @@ TextureStore::Lettering TextureStore::text(const engine::TextLayout& layout, flo
     const float margin = std::ceil(font.size * scale * kTextMargin);
 
     key_.clear();
-    fmt::format_to(std::back_inserter(key_), "t{} {} {} {} {}", font.name, font.size,
-                   layout.style.wrapWidth, std::lround(scale * 4096), layout.string);
+    fmt::format_to(std::back_inserter(key_), "t{} {} {} {} {} {}", font.name, font.size,
+                   layout.style.wrapWidth, layout.style.centredLines, std::lround(scale * 4096),
+                   layout.string);
     const Texture& texture = cache_.get(key_, kTextIdleFrames, [&] {
         const auto side = [&](float units) {
             return static_cast<int>(std::min(units * scale + 2 * margin + 1, kMaxTextSide));

@@ -254,6 +254,32 @@ TEST_F(Drawing, TextFillsTheBoxItWasMeasuredFor) {
     EXPECT_EQ(litPart(frame([&] { text("ÉÅ"); })).box().bottom, plain.bottom);
 }
 
+TEST_F(Drawing, WrappedLinesStartAtTheLeftOrAreCentred) {
+    for (const bool centred : {false, true}) {
+        const auto layout =
+            Typesetter(*media).layOut("HILTHIL\nI", {{"myCooper", 14}, 80, centred});
+        const Bitmap screen = frame([&] {
+            painter->text(*layout, kWhite, false, {Transform::placing({50, 25}, 0, {1, 1})});
+        });
+        // The second line, "I", in pixels: the box spans x 20 to 180.
+        int left = screen.width();
+        int right = 0;
+        for (int y = 55; y < 84; ++y) {
+            for (int x = 0; x < screen.width(); ++x) {
+                if (screen.at(x, y).r < 128) continue;
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+        }
+        ASSERT_LE(left, right) << centred;
+        if (centred) {
+            EXPECT_NEAR((left + right) / 2.0, 100, 3);
+        } else {
+            EXPECT_LT(right, 40);
+        }
+    }
+}
+
 TEST_F(Drawing, TextTakesAGradientAndLettersFromTheFallbackFont) {
     const Bitmap screen = frame([&] { text("I", {rgb(255, 0, 0), rgb(0, 0, 255)}, 3); });
     EXPECT_GT(screen.at(100, 25).r, 170);
