@@ -7,7 +7,6 @@
 namespace engine {
 namespace {
 
-constexpr float kGravity = 9.8F;
 constexpr int kVelocityIterations = 8;
 constexpr int kPositionIterations = 3;
 
@@ -29,12 +28,12 @@ public:
         Vec2 velocity;
     };
 
-    World() { box2d.SetContactListener(this); }
+    explicit World(Vec2 gravity) : box2d({gravity.x, gravity.y}) { box2d.SetContactListener(this); }
 
     void BeginContact(b2Contact* contact) override { note(*contact, Contact::Phase::Began); }
     void EndContact(b2Contact* contact) override { note(*contact, Contact::Phase::Ended); }
 
-    b2World box2d{{0, kGravity}};
+    b2World box2d;
     std::deque<Note> notes;
 
 private:
@@ -52,8 +51,13 @@ Physics::Physics() = default;
 Physics::~Physics() = default;
 
 Body& Physics::addBody(Node& node, const BodyDef& definition) {
-    if (!world_) world_ = std::make_unique<World>();
+    if (!world_) world_ = std::make_unique<World>(gravity_);
     return *bodies_.emplace_back(std::make_unique<Body>(world_->box2d, node, definition));
+}
+
+void Physics::setGravity(Vec2 gravity) {
+    gravity_ = gravity;
+    if (world_) world_->box2d.SetGravity({gravity.x, gravity.y});
 }
 
 void Physics::stop() {

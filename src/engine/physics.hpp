@@ -7,7 +7,10 @@
 
 namespace engine {
 
-/// The one physics world, with gravity pointing down the screen. It stands still until started.
+inline constexpr float kEarthGravity = 9.8F;
+
+/// The one physics world, with gravity pointing down the screen unless a scene sets another. It
+/// stands still until started.
 class Physics {
 public:
     Physics();
@@ -22,6 +25,11 @@ public:
     void stop();
     bool running() const { return running_; }
 
+    /// In metres a second squared, y down the screen. It holds until the next setting, whatever
+    /// scenes come between.
+    Vec2 gravity() const { return gravity_; }
+    void setGravity(Vec2 gravity);
+
     const std::vector<std::unique_ptr<Body>>& bodies() const { return bodies_; }
 
 private:
@@ -35,6 +43,7 @@ private:
     std::unique_ptr<World> world_;
     std::vector<std::unique_ptr<Body>> bodies_;
     bool running_ = false;
+    Vec2 gravity_{0, kEarthGravity};
 };
 
 }  // namespace engine

@@ -18,6 +18,7 @@ public:
     explicit SceneManager(Group& view) : view_(view) {}
 
     void define(std::string name, Builder builder);
+    bool defines(const std::string& name) const { return builders_.contains(name); }
     /// Replaces the scene once the current event is over. Throws std::invalid_argument for a name
     /// that was never defined.
     void change(const std::string& name);

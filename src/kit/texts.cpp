@@ -69,6 +69,10 @@ TextObject& creaTextGroup(Group& parent, const std::string& string, float size, 
     return engraved(parent, string, {{kGameFont, size}, width}, color);
 }
 
+Text& systemText(Group& parent, const std::string& string, float size, Color color) {
+    return parent.add<Text>(string, TextStyle{{kSystemFont, size}}, color);
+}
+
 TextObject& creaTextGoal(Group& parent, const std::string& string, float size, Color color) {
     return creaTextGoalWidth(parent, string, size, color, 0);
 }

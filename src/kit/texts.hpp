@@ -11,6 +11,9 @@ namespace kit {
 
 inline constexpr const char* kGameFont = "myCooper";
 inline constexpr const char* kHandFont = "Sketchica";
+/// The plain face of the device, for the earlier scenes' bare labels.
+inline constexpr const char* kSystemFont = "system";
+inline constexpr float kSystemFontSize = 16;
 
 /// A string in the game's own look: shadows or an outline under a main layer, placed by its centre.
 class TextObject : public Gruppo {
@@ -42,6 +45,9 @@ TextObject& creaText2(Group& parent, const std::string& string, float size, Colo
 /// Engraved and wrapped.
 TextObject& creaTextGroup(Group& parent, const std::string& string, float size, Color color,
                           float width);
+/// One plain layer in the system font, placed by its centre.
+Text& systemText(Group& parent, const std::string& string, float size = kSystemFontSize,
+                 Color color = kWhite);
 /// Outlined in white, with a gradient.
 TextObject& creaTextGoal(Group& parent, const std::string& string, float size,
                          Color color = kScoreGold);

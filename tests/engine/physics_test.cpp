@@ -49,5 +49,28 @@ TEST_F(Bodies, AContactCarriesItsOwnMomentAndMayChangeBodies) {
     EXPECT_EQ(body.type(), BodyType::Kinematic);
 }
 
+TEST_F(Bodies, GravityHoldsUntilTheNextSettingEvenInTheNextWorld) {
+    physics.setGravity({0, 0});
+    physics.start();
+    run(1s);
+    EXPECT_EQ(ball.y(), 100);
+
+    // The last body goes, and with it the world; the setting stays.
+    ball.remove();
+    run(kStep);
+    Circle& next = at(stage.add<Circle>(15), 100, 100);
+    Body& nextBody = physics.addBody(next, {"ball", BodyType::Kinematic, {{.shape = Disc{15}}}});
+    run(1s);
+    EXPECT_EQ(next.y(), 100);
+
+    // A kinematic body turned dynamic takes velocity and gravity from then on.
+    nextBody.setType(BodyType::Dynamic);
+    nextBody.setVelocity({60, 0});
+    physics.setGravity({0, kEarthGravity});
+    run(1s);
+    EXPECT_NEAR(next.x(), 160, 1);
+    EXPECT_NEAR(nextBody.velocity().y, 9.8 * 30, 0.1);
+}
+
 }  // namespace
 }  // namespace engine

@@ -243,7 +243,7 @@ TEST(SoftwareDrawing, ALargeTurnedPictureIsWhole) {
 }
 
 TEST_F(Drawing, TextFillsTheBoxItWasMeasuredFor) {
-    for (const char* font : {"myCooper", "Sketchica", "HelveticaQVThin"}) {
+    for (const char* font : {"myCooper", "Sketchica", "HelveticaQVThin", "system"}) {
         Size size;
         const Box lit = litPart(frame([&] { size = text("HILTHILTHIL", kWhite, 1, font); })).box();
         EXPECT_NEAR(lit.width(), 2 * size.width, 5) << font;

@@ -205,6 +205,7 @@ STRIPES = {
     4: ("#e4fbff", "#1f8fff"),
     5: ("#f0ffe0", "#2cc850"),
     6: ("#ffe6ff", "#b04cf0"),
+    7: ("#ffffff", "#ff5fa8"),
 }
 
 
@@ -272,10 +273,27 @@ def pattern_button(pattern):
     return [card, place(0, 6, fitted(str(pattern), 100, 40, WHITE, ACCENT, 2))]
 
 
+def gear(radius, colour):
+    teeth = [place(0, 0, rect(-4, -radius - 5, 8, 10, colour, rx=2), rotate=45 * i)
+             for i in range(8)]
+    return [teeth, circle(0, 0, radius, colour), circle(0, 0, radius * 0.42, WHITE)]
+
+
 def menu_ball(kind):
+    badge = circle(0, 0, 24, WHITE, stroke=INK, stroke_width=3)
     if kind == "time":
         dial = [circle(0, 0, 22, WHITE, stroke=INK, stroke_width=3), stroke("M0-15V0H11", INK, 4)]
         return [ball(52.5, 52.5, 50), place(52.5, 52.5, dial)]
+    if kind == "option":
+        return [ball(52.5, 52.5, 50), place(52.5, 52.5, badge, gear(11, SLATE[2]))]
+    if kind == "openfeint":
+        links = [stroke("M-10 8 0-10 10 8Z", GREEN[2], 3.5),
+                 [circle(x, y, 5.5, GREEN[1]) for x, y in ((-10, 8), (0, -10), (10, 8))]]
+        return [ball(52.5, 52.5, 50), place(52.5, 52.5, badge, links)]
+    if kind == "game_center":
+        bubbles = [circle(x, y, 8.5, colour, opacity=0.9) for x, y, colour in
+                   ((-7, -7, RED[1]), (7, -7, GOLD[1]), (-7, 7, BLUE[1]), (7, 7, GREEN[1]))]
+        return [ball(52.5, 52.5, 50), place(52.5, 52.5, badge, bubbles)]
     return [ball(52.5, 52.5, 50), star(52.5, 54, 24)]
 
 
@@ -352,7 +370,7 @@ def draw():
     glow_ = radial((0.5, "#ffd84a", 0.9), (1, "#ff6a1a", 0))
     write(FOLDER, "ball_error_on_pres", 55, 55, circle(27.5, 27.5, 27.5, glow_),
           crossed_ball(27.5, 27.5, 17))
-    for kind in ("time", "arcade"):
+    for kind in ("time", "arcade", "option", "openfeint", "game_center"):
         write(FOLDER, f"ball_{kind}", 105, 105, menu_ball(kind))
     write(FOLDER, "time_text", 560, 110, flag_sheet("TIME", BLUE[1:]))
     write(FOLDER, "arcade_text", 560, 110, flag_sheet("ARCADE", RED[1:]))
