@@ -4,6 +4,7 @@
 #include "scenes/earlier/arcade/level_arcade_copy.hpp"
 #include "scenes/earlier/arcade/level_arcade_retry.hpp"
 #include "scenes/earlier/menus/theme_customize.hpp"
+#include "scenes/earlier/menus/theme_customize_copy.hpp"
 #include "scenes/earlier/menus/theme_select.hpp"
 #include "scenes/earlier/practice/practice.hpp"
 #include "scenes/earlier/social/prova_facebook.hpp"
@@ -48,6 +49,7 @@ void defineScenes(game::Game& game) {
     define<scenes::LevelArcadeCopy>(game, "level_arcade ultima  copia");
     define<scenes::ThemeSelect>(game, "theme_select");
     define<scenes::ThemeCustomize>(game, "theme_customize");
+    define<scenes::ThemeCustomizeCopy>(game, "theme_customize - Copia");
     define<scenes::Introduction>(game, "introduction");
     define<scenes::Introduction2>(game, "introduction2");
     define<scenes::Introduction3>(game, "introduction3");

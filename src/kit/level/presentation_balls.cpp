@@ -10,9 +10,9 @@ namespace kit {
 PresentationBall::PresentationBall(Group& parent, float diameter, int patternA, int patternB,
                                    const BallColors& colors)
     : Gruppo(parent), tab(colors) {
-    paintAlbumLayers(*this, {patternA, patternB, colors}, diameter);
+    layers = paintAlbumLayers(*this, {patternA, patternB, colors}, diameter);
     createImage(*this, "ball_3d.png", diameter, diameter);
-    createImage(*this, "ball_om_g.png", diameter, diameter);
+    om = &createImage(*this, "ball_om_g.png", diameter, diameter);
 }
 
 BallColors storedBallColors(const data::Database& db) {

@@ -17,6 +17,10 @@ public:
                      const BallColors& colors);
 
     const BallColors tab;
+    /// The colour layers, from the base pattern up.
+    std::array<Rect*, 3> layers{};
+    /// The shading, which stays still when the ball turns if it turns back.
+    Image* om = nullptr;
 };
 
 /// The colours that the player has stored; white where the database has none.

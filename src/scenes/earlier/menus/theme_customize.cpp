@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "kit/texts.hpp"
+#include "scenes/earlier/menus/ambience_layers.hpp"
 
 namespace scenes {
 namespace {
@@ -20,17 +21,8 @@ constexpr int kBall = 104;
 constexpr std::array<data::MaskColor, 3> kMaskColors{
     {{235, 205, 25}, {25, 25, 255}, {25, 25, 255}}};
 
-std::string ambiencePicture(std::string_view stem, int id, std::string_view ending = ".png") {
-    return fmt::format("ambience/{}_{}{}", stem, id, ending);
-}
-
 std::string tilePicture(int id) {
     return fmt::format("ambience/theme_{}_min.png", id);
-}
-
-/// The field shape and the lines are drawn on 800 x 480 and stretched a little past the screen.
-engine::Vec2 stretch(engine::Size size) {
-    return {(size.width + 6) / 800, (size.height + 6) / 480};
 }
 
 Group& buildTile(Group& parent, const data::AmbienceEntry& row) {
@@ -63,7 +55,7 @@ ThemeCustomize::ThemeCustomize(Group& view, game::Game& game)
     linee_campo_.setPosition(_W / 2, _H / 2);
     linee_campo_.setFill(rgb(lines.red, lines.green, lines.blue, lines.alpha));
     linee_campo_.color = {lines.red, lines.green, lines.blue, lines.alpha};
-    linee_campo_.setMask("ambience/linee_campo_mask_2.png", stretch({_W, _H}));
+    linee_campo_.setMask("ambience/linee_campo_mask_2.png", stretchOver({_W, _H}));
     buildTopBar();
     // The veil dims the pitch behind the carousel, so that the tiles stand out.
     black_ = &at(add<Rect>(_W, _H, kBlack.withAlpha(0.6F)), _W / 2, _H / 2);
@@ -78,7 +70,7 @@ ThemeCustomize::ThemeCustomize(Group& view, game::Game& game)
 engine::Image& ThemeCustomize::buildLayer(Chosen layer, int id) {
     Image& image = game::fullScreenImage(*this, ambiencePicture("background", id));
     if (layer == Chosen::Campo) {
-        image.setMask("ambience/campo_maschera.png", stretch({_W, _H}));
+        image.setMask("ambience/campo_maschera.png", stretchOver({_W, _H}));
     }
     return image;
 }
@@ -167,7 +159,7 @@ void ThemeCustomize::choose() {
     copy.setPosition(frontTile.toScreen({}));
     copy.setScale(frontTile.xScale(), frontTile.yScale());
     if (sel_ == Chosen::Campo) {
-        copy.setMask("ambience/campo_maschera.png", stretch({kTileWidth, kTileHeight}));
+        copy.setMask("ambience/campo_maschera.png", stretchOver({kTileWidth, kTileHeight}));
     }
     (sel_ == Chosen::Background ? ambience_.background : ambience_.campo) = id;
     tween(*black_).to({.alpha = 0}, kSlide);
