@@ -3,8 +3,8 @@
 namespace play {
 
 Vec2 arcadeKick(Vec2 finger, const ArcadeKick& limits) {
-    const Vec2 clamped{std::clamp(finger.x, limits.slowest, limits.fastest),
-                       std::clamp(finger.y, limits.slowest, limits.fastest)};
+    const Vec2 clamped{std::clamp(finger.x, limits.least.x, limits.most.x),
+                       std::clamp(finger.y, limits.least.y, limits.most.y)};
     return clamped / 2;
 }
 

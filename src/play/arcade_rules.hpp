@@ -8,9 +8,12 @@ namespace play {
 /// How the arcade games kick, fly and score. Numbers in units and units a second.
 struct ArcadeKick {
     /// Of the finger's velocity, on each axis.
-    float slowest = -1000;
-    float fastest = 1200;
+    Vec2 least{-1000, -1000};
+    Vec2 most{1200, 1200};
 };
+
+/// The swiping modes let a ball rise faster.
+inline constexpr ArcadeKick kSwipeKick{.least = {-1000, -1200}};
 
 /// The ball's velocity and the push off its centre that a finger of this velocity gives.
 Vec2 arcadeKick(Vec2 finger, const ArcadeKick& limits = {});

@@ -32,10 +32,10 @@ void Effects::trail(Vec2 place, Vec2 stride) {
     tween(piece).to({.x = end.x, .y = end.y}, 600ms, outQuad).thenRemove();
 }
 
-void hitMark(Group& layer, Vec2 place, float angle) {
-    Image& mark = at(createImage(layer, "hit_ball.png", 60, 60), place.x, place.y);
+void hitMark(Group& layer, Vec2 place, float angle, HitMarkLook look) {
+    Image& mark = at(createImage(layer, "hit_ball.png", look.size, look.size), place.x, place.y);
     mark.setRotation(angle);
-    mark.setAlpha(0.7F);
+    mark.setAlpha(look.alpha);
     mark.setScale(0.3F);
     tween(mark).to({.scale = 1.5, .alpha = 0}, 200ms).thenRemove();
 }
@@ -86,9 +86,14 @@ void floatPoints(Group& parent, int points, Vec2 place) {
     TextObject& label = hidden(creaTextGoal(parent, std::to_string(points), 40));
     // Points are won at the goal, where a long number would run off the screen.
     const float rightmost = parent.runtime().screen().width - label.width() * 0.55F;
-    label.setPosition(std::min(place.x, rightmost), place.y);
-    label.setScale(0.8F);
-    tween(label)
+    floatUp(label, {std::min(place.x, rightmost), place.y});
+}
+
+void floatUp(Node& node, Vec2 place) {
+    node.setPosition(place);
+    node.setScale(0.8F);
+    node.setAlpha(0);
+    tween(node)
         .to({.scale = 1, .alpha = 1}, 80ms)
         .to({.y = place.y - 30, .scale = 1.1}, 300ms)
         .to({.y = place.y - 130, .scale = 1.3, .alpha = 0}, 400ms)

@@ -5,8 +5,15 @@
 
 namespace play {
 
+/// How a kick's flash looks as it starts.
+struct HitMarkLook {
+    float size = 60;
+    float alpha = 0.7F;
+};
+inline constexpr HitMarkLook kSwipeHitMark{.size = 40, .alpha = 0.9F};
+
 /// The flash of a kick, drawn into `layer` where the finger met the ball.
-void hitMark(Group& layer, Vec2 place, float angle);
+void hitMark(Group& layer, Vec2 place, float angle, HitMarkLook look = {});
 
 /// The layer of trails, fire and the multiplier, in screen coordinates. Nothing in it can change
 /// the outcome of a game.
@@ -35,5 +42,7 @@ private:
 
 /// Points that float up from where they were won.
 void floatPoints(Group& parent, int points, Vec2 place);
+/// Any piece floats up from `place`, fading and growing, and is removed after 780 ms.
+void floatUp(Node& node, Vec2 place);
 
 }  // namespace play

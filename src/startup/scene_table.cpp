@@ -2,6 +2,7 @@
 
 #include "scenes/earlier/arcade/level_arcade.hpp"
 #include "scenes/earlier/arcade/level_arcade_copy.hpp"
+#include "scenes/earlier/arcade/level_arcade_points.hpp"
 #include "scenes/earlier/arcade/level_arcade_retry.hpp"
 #include "scenes/earlier/menus/theme_customize.hpp"
 #include "scenes/earlier/menus/theme_customize_copy.hpp"
@@ -47,6 +48,8 @@ void defineScenes(game::Game& game) {
     define<scenes::LevelArcade>(game, "level_arcade");
     define<scenes::LevelArcadeRetry>(game, "level_arcade_retry");
     define<scenes::LevelArcadeCopy>(game, "level_arcade ultima  copia");
+    define<scenes::LevelArcadePoints>(game, "level_arcade_points");
+    define<scenes::LevelArcadePointsRetry>(game, "level_arcade_points_retry");
     define<scenes::ThemeSelect>(game, "theme_select");
     define<scenes::ThemeCustomize>(game, "theme_customize");
     define<scenes::ThemeCustomizeCopy>(game, "theme_customize - Copia");

@@ -35,7 +35,8 @@ TEST(ArcadeScore, GoesBySpeedBandAndCrossbarHits) {
 TEST(ArcadeKick, HalvesTheFingerWithinItsLimits) {
     EXPECT_EQ(arcadeKick({2000, -1500}), (Vec2{600, -500}));
     EXPECT_EQ(arcadeKick({-3000, 3000}), (Vec2{-500, 600}));
-    EXPECT_EQ(arcadeKick({2000, -1500}, {.slowest = -1200, .fastest = 1200}), (Vec2{600, -600}));
+    EXPECT_EQ(arcadeKick({2000, -1500}, kSwipeKick), (Vec2{600, -600}));
+    EXPECT_EQ(arcadeKick({-3000, -3000}, kSwipeKick), (Vec2{-500, -600}));
 }
 
 TEST(ArcadeFlight, DragBitesHarderAtLowSpeedAndOnlyAStrongSpinCurves) {

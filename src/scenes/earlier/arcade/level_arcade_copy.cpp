@@ -1,36 +1,15 @@
 #include "scenes/earlier/arcade/level_arcade_copy.hpp"
 
-#include <fmt/core.h>
-
 #include "kit/arcade/arcade_ball.hpp"
 #include "kit/arcade/net.hpp"
 #include "kit/panel.hpp"
+#include "play/ambience_pitch.hpp"
 
 namespace scenes {
-namespace {
 
 using namespace kit;
-
-/// The line that the ground shadow runs along.
-float shadowLine(float height) {
-    return height - height / 4.9F;
-}
-
-Image& ambienceImage(Scene& scene, std::string_view stem, int number) {
-    return game::fullScreenImage(scene, fmt::format("ambience/{}_{}.png", stem, number));
-}
-
-/// The full-screen pitch is a picture; the ball bounces on a flat body along its grass.
-WorldBody pitchBody(Scene& scene, std::string sound) {
-    constexpr float kDepth = 40;
-    Rect& surface = hidden(scene.add<Rect>(2 * scene._W, kDepth));
-    surface.setPosition(scene._W / 2, shadowLine(scene._H) + 4 + kDepth / 2);
-    const Fixture grass{
-        .shape = boxPolygon(2 * scene._W, kDepth), .density = 2, .friction = 0.1F, .bounce = 0.4F};
-    return solidify(surface, {"Ground", BodyType::Static, {grass}}, std::move(sound));
-}
-
-}  // namespace
+using play::ambienceImage;
+using play::shadowLine;
 
 LevelArcadeCopy::LevelArcadeCopy(Group& view, game::Game& game)
     : ArcadeLivesGame(view, game),
@@ -49,7 +28,7 @@ LevelArcadeCopy::LevelArcadeCopy(Group& view, game::Game& game)
       strGroup_(add<Group>()),
       traversa_(creaTraversa(*this)),
       meta_porta_(add<play::GoalLayer>("meta_porta", ambience_.porta, ambience_.anim)),
-      ground_(pitchBody(*this, sounds_.file("rimbalzo_terra"))),
+      ground_(play::ambiencePitchBody(*this, sounds_.file("rimbalzo_terra"))),
       errGroup_(creaGruppoErrori(*this, rules_.lives, "error.mp3", *this)),
       scoreGroup_(creaGruppoPunti(*this, rules_.startPoints, rules_.startGoals, record_)),
       hud_(*this, scoreGroup_, 5, errGroup_, 5),

@@ -8,6 +8,7 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr engine::Millis kNoFade = 100ms;
+constexpr engine::Millis kPointsRetryWait = 300ms;
 
 }  // namespace
 
@@ -21,6 +22,12 @@ LevelArcadeRetry::LevelArcadeRetry(Group& view, game::Game& game)
         play::pulse(chiudi).then([this] { exit_.leave("level_arcade", kNoFade); });
     });
     game.loading.setAlpha(0);
+}
+
+LevelArcadePointsRetry::LevelArcadePointsRetry(Group& view, game::Game& game)
+    : Scene(view, game), exit_(*this) {
+    // The overlay stays as the last scene left it, covering the screen.
+    after(kPointsRetryWait, [this] { exit_.leave("level_arcade_points", kNoFade); });
 }
 
 }  // namespace scenes

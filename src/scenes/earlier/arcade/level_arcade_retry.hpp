@@ -15,4 +15,13 @@ private:
     bool touched_ = false;
 };
 
+/// Between two points arcade games: it shows nothing and starts the next by itself.
+class LevelArcadePointsRetry : public kit::Scene {
+public:
+    LevelArcadePointsRetry(Group& view, game::Game& game);
+
+private:
+    play::SceneExit exit_;
+};
+
 }  // namespace scenes

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <vector>
+
+#include "kit/arcade/digits.hpp"
+#include "play/error_marks.hpp"
+
+namespace play {
+
+/// The points arcade's HUD: the points, the points record and the best shot in the top-left
+/// corner over the error markers, and the pause button in the top-right. Its pieces slide
+/// between fixed places, so a number remade on the way still ends where the others do.
+class PointsHud {
+public:
+    PointsHud(kit::Scene& scene, engine::Group& layer, const FixedSounds& sounds, int errorChannel,
+              int record, int bestShot);
+
+    ErrorMarks marks;
+    engine::Image& pausa;
+
+    void setPoints(int points);
+    void setBestShot(int points);
+    const kit::NumberImage& goals() const { return *goals_; }
+    const kit::NumberImage& bestShot() const { return *goals_bshot_; }
+
+    void liberaSchermo();
+    void occupaSchermo();
+
+private:
+    struct Piece {
+        engine::Node* node;
+        engine::Vec2 home;
+    };
+
+    kit::NumberImage& number(long long value, float scale, const engine::Image& label, float gap);
+    void add(engine::Node& node);
+    void replace(engine::Ref<kit::NumberImage>& slot, kit::NumberImage& made);
+    engine::Vec2 placeOf(const Piece& piece) const;
+
+    kit::Scene& scene_;
+    engine::Group& layer_;
+    engine::Image& goals_text_;
+    engine::Image& best_text_;
+    engine::Image& bshot_text_;
+    engine::Ref<kit::NumberImage> goals_;
+    engine::Ref<kit::NumberImage> goals_best_;
+    engine::Ref<kit::NumberImage> goals_bshot_;
+    std::vector<Piece> pieces_;
+    engine::Vec2 pausaHome_;
+    bool out_ = false;
+};
+
+}  // namespace play

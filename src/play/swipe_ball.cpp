@@ -1,0 +1,66 @@
+#include "play/swipe_ball.hpp"
+
+#include "kit/level/presentation_balls.hpp"
+#include "play/swipe_rules.hpp"
+
+namespace play {
+
+SwipeBall::SwipeBall(Group& layer, Vec2 place, const SwipeBallLook& look)
+    : om_t(creaOmbraTerreno(layer, place.x)),
+      ball(kit::creaPallina(layer, place.x, place.y, look.kind)),
+      om(creaOmbra(layer, place.x, place.y + 40)),
+      circle(at(layer.add<Circle>(look.circleRadius, kClear), place.x, place.y + 40)),
+      c(at(createImage(layer, "cerchio3.png", look.ringSize, look.ringSize), place.x, place.y)) {
+    ball.band_err = std::holds_alternative<kit::ErrorBall>(look.kind);
+    c.setAlpha(ball.band_err ? 0 : look.ringAlpha);
+}
+
+SwipeBall::~SwipeBall() {
+    for (Node* piece :
+         {static_cast<Node*>(&c), static_cast<Node*>(&circle), static_cast<Node*>(&om),
+          static_cast<Node*>(&ball), static_cast<Node*>(&om_t)}) {
+        piece->remove();
+    }
+}
+
+void SwipeBall::kick(Vec2 finger, Vec2 foot, const ArcadeKick& limits) {
+    ball.bandSparato = true;
+    ball.band_col = false;
+    const Vec2 push = arcadeKick(finger, limits);
+    ball.body.setVelocity(push);
+    ball.body.applyForce(push, foot);
+    c.setAlpha(0);
+}
+
+void SwipeBall::sink() {
+    ball.body.setType(BodyType::Kinematic);
+    ball.body.setVelocity({0, 300});
+    for (Node* piece : {static_cast<Node*>(&ball), static_cast<Node*>(&om),
+                        static_cast<Node*>(&om_t), static_cast<Node*>(&c)}) {
+        piece->setAlpha(0);
+    }
+}
+
+void SwipeBall::follow() {
+    om.setPosition(ball.position());
+    om_t.setX(ball.x());
+    circle.setPosition(ball.position());
+    c.setPosition(ball.position());
+    c.setRotation(c.rotation() + 5);
+    const float gap = om_t.y() - ball.y();
+    if (gap > 0) om_t.setScale(std::clamp(1 / (gap / 100 + 0.9F), 0.2F, 1.0F));
+}
+
+void SwipeBall::fly() {
+    if (!ball.bandSparato || sinking()) return;
+    Body& body = ball.body;
+    const Vec2 velocity = body.velocity();
+    if (speedOf(velocity) == 0) {
+        if (!ball.sensor_band) sink();
+        return;
+    }
+    body.applyForce(ambienceDrag(velocity));
+    if (!ball.sensor_band && !ball.band_col) body.applyForce(swipeCurve(body.spin()));
+}
+
+}  // namespace play
