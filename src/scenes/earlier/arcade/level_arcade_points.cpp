@@ -10,18 +10,23 @@ namespace {
 
 using namespace kit;
 
+/// The pitch's masks are drawn on 800 x 480, a little short of the edges.
+Vec2 maskScale(const Scene& scene) {
+    return {(scene._W + 6) / 800, (scene._H + 6) / 480};
+}
+
 /// The field is the back picture of its number, half seen through the pitch's mask.
 Image& fieldPicture(Scene& scene, int number) {
     Image& campo = play::ambienceImage(scene, "background", number);
     campo.setAlpha(0.5F);
-    campo.setMask("ambience/campo_maschera.png", (scene._W + 6) / 800);
+    campo.setMask("ambience/campo_maschera.png", maskScale(scene));
     return campo;
 }
 
 Rect& pitchLines(Scene& scene) {
     Rect& lines = scene.add<Rect>(scene._W, scene._H, rgb(255, 255, 200));
     lines.setPosition(scene._W / 2, scene._H / 2);
-    lines.setMask("ambience/linee_campo_mask_2.png", (scene._W + 6) / 800);
+    lines.setMask("ambience/linee_campo_mask_2.png", maskScale(scene));
     return lines;
 }
 
