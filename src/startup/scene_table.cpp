@@ -58,6 +58,7 @@ void defineScenes(game::Game& game) {
     define<scenes::Introduction3>(game, "introduction3");
     define<scenes::Saopaolo>(game, "saopaolo");
     define<scenes::Training>(game, "training");
+    define<scenes::Riodejaneiro>(game, "riodejaneiro");
 }
 
 }  // namespace startup

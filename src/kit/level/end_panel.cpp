@@ -59,7 +59,8 @@ void FineGroup::addResults() {
     const auto objectives = livello.objectives();
     for (std::size_t i = 0; i < objectives.size(); ++i) {
         const int reached = data::objectiveValue(livello, objectives[i].type);
-        ob_[i] = &creaObiettivo(*this, objectives[i], reached, end_.outcome.before[i]);
+        ob_[i] = &creaObiettivo(*this, objectives[i], reached, end_.outcome.before[i],
+                                end_.objectiveWords[i]);
         ob_[i]->setPosition(kSize / 2, 61 + 40 * static_cast<float>(i));
     }
 
@@ -104,7 +105,9 @@ void FineGroup::revealButtons() {
     reveal(*tasto_menu_, -25).then([this] { scene_.playEffect(kStarSound); });
     reveal(*tasto_retry_, 0);
     const game::Game& game = scene_.game;
-    if (game.online.facebook.my_login && !game.db.faceLogin().publish) reveal(*tasto_facebook_, 25);
+    if (end_.shareable && game.online.facebook.my_login && !game.db.faceLogin().publish) {
+        reveal(*tasto_facebook_, 25);
+    }
     jolt(0.85F);
 }
 

@@ -18,6 +18,10 @@ struct LevelEnd {
     /// The level's points before this play.
     int record = 0;
     int best = 0;
+    /// Words that stand for the objectives on their rows, in place of their figures.
+    std::array<std::string, 3> objectiveWords{};
+    /// Whether the play may be posted to the social graph.
+    bool shareable = true;
 };
 
 /// What each tick of the reveal does: pop that objective's star, or nothing. The buttons come with

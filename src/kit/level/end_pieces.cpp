@@ -12,10 +12,13 @@ constexpr Vec2 kStar{269, 20};
 
 }  // namespace
 
-ResultRow::ResultRow(Group& parent, const data::Objective& objective, int reached, bool metBefore)
+ResultRow::ResultRow(Group& parent, const data::Objective& objective, int reached, bool metBefore,
+                     std::string_view words)
     : FixedGroup(parent, kRow.width, kRow.height) {
     const Image& icon = at(createImage(*this, objectiveIcon(objective.type), 40, 40), 25, kStar.y);
-    TextObject& tx = creaText(*this, fmt::format("{}/{}", reached, objective.target), 16);
+    TextObject& tx = creaText(
+        *this, words.empty() ? fmt::format("{}/{}", reached, objective.target) : std::string(words),
+        16);
     if (tx.width() > kRow.width - 110) tx.setScale((kRow.width - 100) / tx.width());
     at(tx, 0, kStar.y).setLeft(icon.box().right + 5);
 
@@ -56,8 +59,8 @@ void SoldiInfo::aggiornaText() {
 }
 
 ResultRow& creaObiettivo(Group& parent, const data::Objective& objective, int reached,
-                         bool metBefore) {
-    return parent.add<ResultRow>(objective, reached, metBefore);
+                         bool metBefore, std::string_view words) {
+    return parent.add<ResultRow>(objective, reached, metBefore, words);
 }
 
 Gruppo& creaInfoPunt(Group& parent, const std::string& label, int value) {

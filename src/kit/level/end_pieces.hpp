@@ -11,7 +11,9 @@ namespace kit {
 /// An objective on the end panel: how far the player has come, and its star or its reward.
 class ResultRow : public FixedGroup {
 public:
-    ResultRow(Group& parent, const data::Objective& objective, int reached, bool metBefore);
+    /// Shows `words`, when there are any, in place of how far the player has come.
+    ResultRow(Group& parent, const data::Objective& objective, int reached, bool metBefore,
+              std::string_view words = {});
 
     /// Pops the star out by `offset` times its height while the reward flies to `counterY` in the
     /// row's parent. The tween ends as both land.
@@ -38,7 +40,7 @@ private:
 };
 
 ResultRow& creaObiettivo(Group& parent, const data::Objective& objective, int reached,
-                         bool metBefore);
+                         bool metBefore, std::string_view words = {});
 /// A number under its label, in a gold frame.
 Gruppo& creaInfoPunt(Group& parent, const std::string& label, int value);
 SoldiInfo& creaSoldiInfo(Group& parent);

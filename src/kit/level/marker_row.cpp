@@ -38,7 +38,7 @@ Marker::Marker(Group& parent, std::string_view icon, float size, std::string sou
       anim2_(burstRing(*this, 50, 4, 0.7F)),
       sound_(std::move(sound)),
       scene_(scene) {
-    runtime().audio().preload(sound_);
+    if (!sound_.empty()) runtime().audio().preload(sound_);
     init();
 }
 
@@ -47,7 +47,7 @@ void Marker::init() {
 }
 
 void Marker::seeError() {
-    scene_.playEffect(sound_);
+    if (!sound_.empty()) scene_.playEffect(sound_);
     tween(err_).to({.scale = 1.2, .alpha = 1}, 200ms).to({.scale = 1}, 50ms);
 }
 

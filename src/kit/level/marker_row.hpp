@@ -8,7 +8,7 @@
 
 namespace kit {
 
-/// An empty disc that fills with an icon.
+/// An empty disc that fills with an icon, and plays its sound if it has one.
 class Marker : public FixedGroup {
 public:
     Marker(Group& parent, std::string_view icon, float size, std::string sound, Scene& scene);

@@ -1,4 +1,5 @@
 #include "kit/level/ball.hpp"
+#include "scenes/earlier/practice/level_run.hpp"
 #include "scenes/earlier/practice/practice_rules.hpp"
 #include "tests/support/kicking_test.hpp"
 
@@ -194,6 +195,83 @@ TEST_F(Practice, CrossedBallsComeInTheThemeOfTheBlackboard) {
         EXPECT_TRUE(place.x > kW || place.y < 0) << place.x << ", " << place.y;
         EXPECT_GE(place.x, kW / 2.5F - 10);
     }
+}
+
+TEST_F(Practice, ALevelOfSecondsRunsItsClockAndEndsWhenABallLeavesAtNought) {
+    const auto stored = game().db.get_livello(5);
+    enterAndKickOff("riodejaneiro", {.id = 5});
+    EXPECT_THAT(look(), AllOf(ShowsText("00:30"), ShowsText("Record: 0"), ShowsText("Points: 0")));
+    session().wait(1s);
+    EXPECT_THAT(look(), ShowsText("00:29"));
+
+    scoreWorth(120);
+    pause();
+    session().wait(5s);
+    session().tapImage("tasto_resume.png");
+    session().wait(500ms);
+    EXPECT_THAT(look(), AllOf(ShowsText("00:28"), ShowsText("Points: 120")));
+
+    // At nought a ball resting on the pitch keeps the game going.
+    session().wait(30s);
+    EXPECT_THAT(look(), ShowsText("00:00"));
+    EXPECT_TRUE(playing());
+    miss();
+    EXPECT_FALSE(playing());
+    session().wait(2500ms);
+    EXPECT_THAT(look(), AllOf(ShowsText(stored->nome), ShowsText("Reach atleast 600 points"),
+                              ShowsText("Best shot > 150"), ShowsText("Hit 3 posts")));
+    EXPECT_EQ(game().db.get_livello(5), stored);
+
+    session().tapImage("tasto_retry.png");
+    ASSERT_TRUE(soon(InScene("cambiaScena")));
+    ASSERT_TRUE(soon(InScene("riodejaneiro")));
+    EXPECT_THAT(look(), ShowsText(HasSubstr("ready to START")));
+}
+
+TEST_F(Practice, ALevelOfBallsEndsAtItsLastBall) {
+    // The seeded level of no limit type plays as one of 20 balls.
+    enterAndKickOff("riodejaneiro", {.id = 48});
+    for (int ball = 1; ball < 20; ++ball) {
+        miss();
+        ASSERT_TRUE(playing()) << ball;
+    }
+    miss();
+    EXPECT_FALSE(playing());
+}
+
+TEST_F(Practice, ALevelOfErrorsCountsOnlyNormalBallsThatMissTheGoal) {
+    const int limit = game().db.get_livello(7)->limit;
+    enterAndKickOff("riodejaneiro", {.id = 7});
+    scoreWorth(120);
+    ASSERT_TRUE(theBall().band_err);
+    // Error balls come again whenever the errors reach a multiple of the period.
+    for (int errors = 0; errors < limit - 1;) {
+        const bool errorBall = theBall().band_err;
+        miss();
+        ASSERT_TRUE(playing()) << errors;
+        if (!errorBall) ++errors;
+    }
+    if (theBall().band_err) miss();
+    miss();
+    EXPECT_FALSE(playing());
+}
+
+TEST_F(Practice, ALevelThatIsNotThereLeadsToTheMenu) {
+    session().enter("riodejaneiro", {.id = 9999});
+    ASSERT_TRUE(soon(InScene("menu")));
+}
+
+TEST(FixedObjectives, AreMetByTheirOwnFigures) {
+    struct Case {
+        LevelTally tally;
+        data::Stars met;
+    };
+    const std::vector<Case> cases{
+        {{.points = 600}, {true, false, false}}, {{.points = 599}, {false, false, false}},
+        {{.record = 600}, {true, false, false}}, {{.best = 150}, {false, false, false}},
+        {{.best = 151}, {false, true, false}},   {{.crossbarHits = 3}, {false, false, true}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(fixedObjectivesMet(c.tally), c.met);
 }
 
 TEST(CrossedBall, ComesInByTheDraw) {

@@ -51,8 +51,15 @@ Vec2 waitingPlace(const Scene& scene, const PracticeSetup& setup) {
     return {scene._W / 4, -64};
 }
 
-ScoreGroup& scoreHud(Scene& scene, const PracticeSetup& setup) {
+std::optional<data::Livello> levelToPlay(const game::Game& game, const PracticeSetup& setup) {
+    if (!setup.playsLevel || !game.loading.id) return std::nullopt;
+    return game.db.get_livello(*game.loading.id);
+}
+
+ScoreGroup& scoreHud(Scene& scene, const PracticeSetup& setup,
+                     const std::optional<data::Livello>& livello) {
     data::TestiLivelli labels = scene.game.db.scoreTexts(scene.language);
+    if (livello) return creaGruppoPuntiBest(scene, 0, livello->shot, livello->points, labels);
     if (!setup.bestOnly) return creaGruppoPuntiBest(scene, 0, 0, 0, labels);
     // Its one number is the best shot, so it says so.
     labels.points = labels.shot;
@@ -66,6 +73,8 @@ Practice::Practice(Group& view, game::Game& game, const PracticeSetup& setup)
       setup_(setup),
       sounds_(*this),
       errorBallPeriod_(runtime().random().between(3, 7)),
+      livello_(levelToPlay(game, setup)),
+      best_(livello_ ? livello_->shot : 0),
       theme_(setup.theme ? *setup.theme : play::playableTheme(game)),
       background_(game::fullScreenImage(*this, fmt::format("background_{}.png", theme_))),
       muro_(wall(*this, setup)),
@@ -81,9 +90,11 @@ Practice::Practice(Group& view, game::Game& game, const PracticeSetup& setup)
       strGroup_(add<Group>()),
       traversa_(creaTraversa(*this)),
       fr_(createImage(*this, "freccia_palla.png", 20, 20)),
-      scoreGroup_(scoreHud(*this, setup)),
-      noLimit_(add<Group>()),
-      hud_(*this, scoreGroup_, 5, noLimit_),
+      scoreGroup_(scoreHud(*this, setup, livello_)),
+      time_(add<Gruppo>()),
+      level_(livello_ ? std::optional<LevelRun>(std::in_place, *this, time_, *livello_)
+                      : std::nullopt),
+      hud_(*this, scoreGroup_, livello_ ? 0 : 5, time_),
       pauseGroup_(*this, creaBackColor3),
       exit_(*this) {
     runtime().physics().start();
@@ -128,6 +139,8 @@ Practice::Practice(Group& view, game::Game& game, const PracticeSetup& setup)
     suspend_ = onSystem([this](engine::SystemEvent event) {
         if (event != engine::SystemEvent::Resume) focusButton.reset();
     });
+    // A level that is not there cannot be played.
+    if (setup.playsLevel && !livello_) cambiaScena("menu");
 }
 
 Practice::~Practice() = default;
@@ -145,6 +158,7 @@ void Practice::start() {
             inPlay_.ball.setPosition(_W / 4, _H - 64);
         }
         if (guanto_) guanto_->body.setVelocity({0, kGloveSpeed});
+        if (level_) level_->startClock();
         held_ = setup_.serve == PracticeServe::Held;
     });
 }
@@ -190,6 +204,10 @@ void Practice::step() {
     fly();
     pointArrow();
     if (settling_.active() || !play::isOut(inPlay_.ball.position(), runtime().screen())) return;
+    if (level_ && !level_->ballLeft(inPlay_.ball)) {
+        fineGame();
+        return;
+    }
     creaPalla();
 }
 
@@ -265,6 +283,7 @@ void Practice::hitCrossbar() {
     Ball& ball = inPlay_.ball;
     sounds_.play("rimbalzo_traversa", channels_.crossbar);
     ++ball.countTraversa;
+    if (level_) level_->crossbarHit(ball);
     ball.band_col = false;
     (ball.band_err ? inPlay_.c2 : inPlay_.c).setAlpha(kRingAlpha);
 }
@@ -282,7 +301,10 @@ void Practice::countGoal(const play::Crossing& crossing) {
     Ball& ball = inPlay_.ball;
     inPlay_.sink();
     ball.bandRete = true;
-    if (ball.band_err) return;
+    if (ball.band_err) {
+        if (level_) level_->errorBallScored();
+        return;
+    }
     const int points = practicePoints(crossing, ball, _H);
     play::floatPoints(*this, points, crossing.position);
     best_ = std::max(best_, points);
@@ -296,9 +318,11 @@ void Practice::countGoal(const play::Crossing& crossing) {
 }
 
 void Practice::creaPalla() {
-    // No errors are counted here, so the kinds simply take turns.
-    const bool errorBall = setup_.errorBalls && 0 % errorBallPeriod_ == 0 && !lastWasError_;
+    // Without a level no errors are counted, so the kinds simply take turns.
+    const int errors = level_ ? level_->errors() : 0;
+    const bool errorBall = setup_.errorBalls && errors % errorBallPeriod_ == 0 && !lastWasError_;
     lastWasError_ = errorBall;
+    inPlay_.ball.back.setAlpha(errorBall ? 0 : 1);
     if (setup_.serve == PracticeServe::Crossed) {
         engine::Random& random = runtime().random();
         const int r = random.between(1, 400);

@@ -13,6 +13,7 @@
 #include "play/press.hpp"
 #include "play/scene_exit.hpp"
 #include "play/trail.hpp"
+#include "scenes/earlier/practice/level_run.hpp"
 #include "scenes/earlier/practice/practice_rules.hpp"
 
 namespace scenes {
@@ -40,6 +41,7 @@ private:
     void crossLine(const engine::Contact& contact);
     void countGoal(const play::Crossing& crossing);
     void creaPalla();
+    void fineGame();
 
     void pausaGame();
     void resumeGame();
@@ -50,8 +52,9 @@ private:
     const play::ArcadeChannels channels_;
     play::FixedSounds sounds_;
     const int errorBallPeriod_;
+    const std::optional<data::Livello> livello_;
     int points_ = 0;
-    int best_ = 0;
+    int best_;
     bool lastWasError_ = false;
     bool started_ = false;
     /// The ball waits for its kick, and nothing moves it sideways.
@@ -71,7 +74,9 @@ private:
     kit::WorldBody traversa_;
     engine::Image& fr_;
     kit::ScoreGroup& scoreGroup_;
-    engine::Group& noLimit_;
+    /// The limit's corner, empty without a level.
+    kit::Gruppo& time_;
+    std::optional<LevelRun> level_;
     play::Hud hud_;
     play::ArcadePausePanel pauseGroup_;
 
@@ -100,6 +105,11 @@ struct Introduction3 : Practice {
 /// A free kick from a resting ball, past a glove bar when the level in `loading` has a glove.
 struct Saopaolo : Practice {
     Saopaolo(Group& view, game::Game& game) : Practice(view, game, kSaopaolo) {}
+};
+/// The level in `loading`, with its limit, clock and records, and three objectives of its own. It
+/// keeps nothing.
+struct Riodejaneiro : Practice {
+    Riodejaneiro(Group& view, game::Game& game) : Practice(view, game, kRiodejaneiro) {}
 };
 /// Volleys of crossed balls, in the theme in `loading`.
 struct Training : Practice {

@@ -15,6 +15,7 @@ void goAway(play::Destination& button, Vec2 away) {
 void Practice::pausaGame() {
     if (exit_.leaving()) return;
     runtime().physics().pause();
+    if (level_) level_->setRunning(false);
     hud_.liberaSchermo();
     detachPlay();
     tween(pauseGroup_.background).to({.alpha = 0.8}, 300ms);
@@ -49,8 +50,14 @@ void Practice::resumeGame() {
     goAway(pauseGroup_.menu, {0, -100});
     goAway(pauseGroup_.retry, {-250, 150});
     goAway(pauseGroup_.resume, {250, 0});
+    if (level_ && level_->errorsUsedUp()) {
+        // An error ball settled during the pause has used the last error.
+        fineGame();
+        return;
+    }
     hud_.occupaSchermo();
     runtime().physics().start();
+    if (level_) level_->setRunning(true);
     attachPlay();
     pauseButton_ = play::pressToAct(*tracker_, hud_.pausa, [this] {
         play::pulse(hud_.pausa);
@@ -66,6 +73,7 @@ void Practice::cambiaScena(const std::string& target) {
     detachPlay();
     panelButtons_.clear();
     suspend_.cancel();
+    if (level_) level_->stopClock();
     tracker_->stop();
     trail_->stop();
 }

@@ -35,6 +35,8 @@ struct PracticeSetup {
     /// line of the arcade pitch, less the ball's height.
     std::optional<float> stopAboveBottom;
     std::string_view retry = "level_arcade_retry";
+    /// Plays the level in `loading`, with its limit and its records.
+    bool playsLevel = false;
 };
 
 inline constexpr PracticeSetup kIntroduction{.wallTop = 65};
@@ -48,6 +50,8 @@ inline constexpr PracticeSetup kSaopaolo{.theme = 5,
                                          .glove = true,
                                          .stopAboveBottom = 100,
                                          .retry = "saopaolo"};
+inline constexpr PracticeSetup kRiodejaneiro{
+    .theme = 5, .wallTop = 65, .retry = "riodejaneiro", .playsLevel = true};
 inline constexpr PracticeSetup kTraining{.theme = std::nullopt,
                                          .wallTop = std::nullopt,
                                          .bestOnly = true,
