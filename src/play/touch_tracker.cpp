@@ -44,7 +44,10 @@ void TouchTracker::letGo() {
 void TouchTracker::track(const Touch& touch) {
     if (!admits(touch)) return;
     if (touch.began()) {
+        // Or a finger put down beside the ball and swept onto it would be measured from the last
+        // move of some earlier touch, and barely push it.
         position_ = touch.position;
+        moveTime_ = touch.time;
         scene_.touchEvent = touch.id;
     } else if (touch.moved()) {
         position_ = touch.position;

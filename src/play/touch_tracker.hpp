@@ -8,8 +8,8 @@ namespace play {
 
 using namespace kit;
 
-/// Follows the one touch that a scene tracks, its `touchEvent`: where the finger went down and
-/// moved, and when it last moved. It hears each event after the nodes under the finger, so they
+/// Follows the one touch that a scene tracks, its `touchEvent`: where and when the finger went down
+/// and last moved. It hears each event after the nodes under the finger, so they
 /// can still read where the finger was before.
 class TouchTracker {
 public:
@@ -19,8 +19,7 @@ public:
     /// No touch is tracked, or this is the tracked one.
     bool admits(const Touch& touch) const;
     Vec2 position() const { return position_; }
-    /// The finger's velocity, in units a second, from its last tracked place to `touch`. Only moves
-    /// keep the time, so a touch that is over the ball at once reaches back to an earlier one.
+    /// The finger's velocity, in units a second, from its last tracked place and time to `touch`.
     Vec2 velocityTo(const Touch& touch) const;
 
     /// The control that a finger went down on, until it slides off or lifts.

@@ -1,0 +1,30 @@
+#include "tests/support/kicking_test.hpp"
+
+namespace scenes {
+namespace {
+
+using namespace support;
+using namespace testing;
+
+class Swipe : public KickingTest, public WithParamInterface<const char*> {};
+
+// The finger's pace over its last step is the kick, however long ago another touch last moved.
+TEST_P(Swipe, AFingerPutDownBesideTheBallKicksItAtItsPace) {
+    session().enter(GetParam());
+    ASSERT_TRUE(soon(ShowsText(HasSubstr("ready to START"))));
+    kickOff();
+    session().wait(2s);
+    putBall({200, 150});
+    session().down({150, 150});
+    session().wait(engine::kStep);
+    session().move({200, 150});
+    // 50 units in one step is 3000 a second, more than any kick gives.
+    EXPECT_GT(ball().velocity().x, 500);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenes, Swipe,
+                         Values("introduction", "introduction2", "level_arcade",
+                                "level_arcade ultima  copia"));
+
+}  // namespace
+}  // namespace scenes
