@@ -55,19 +55,21 @@ TEST_P(Sweep, EndsWithoutACrashOrADeadEnd) {
 
 INSTANTIATE_TEST_SUITE_P(Seeds, Sweep, Values(90212, 90216, 90211, 90214, 3, 4, 5, 6));
 
-TEST(Monkey, TracingChangesNothing) {
+TEST(Monkey, ASeedGivesOneRunWithOrWithoutItsTrace) {
     // At 160 s this seed answers an alert that came up under a finger.
     constexpr std::uint64_t kSeed = 90212;
-    std::optional<monkey::SceneTimes> times[2];
-    std::ostringstream trace;
-    for (std::ostream* const out : std::initializer_list<std::ostream*>{nullptr, &trace}) {
+    std::vector<monkey::SceneTimes> times;
+    std::ostringstream traces[2];
+    for (std::ostream* const out :
+         std::initializer_list<std::ostream*>{nullptr, &traces[0], &traces[1]}) {
         const support::TempDir folder;
         monkey::Monkey monkey({.dataDir = folder.path(), .seed = kSeed, .trace = out});
         EXPECT_EQ(faultIn(monkey, 3min), "");
-        times[out ? 1 : 0] = monkey.arena().sceneTimes();
+        times.push_back(monkey.arena().sceneTimes());
     }
-    EXPECT_THAT(trace.str(), HasSubstr("alert"));
-    EXPECT_EQ(times[0], times[1]);
+    EXPECT_THAT(traces[0].str(), HasSubstr("alert"));
+    EXPECT_EQ(traces[0].str(), traces[1].str());
+    EXPECT_THAT(times, Each(Eq(times.front())));
 }
 
 class DeadEnds : public KickingTest {

@@ -130,4 +130,27 @@ TEST_F(PlaytestSession, TwoSessionsDrawTheirOwnScreens) {
     EXPECT_EQ(session().screen().at(20, 20), red);
 }
 
+/// Logs a new player in, and tells the id that the server knows them by.
+std::string newPlayerId(const playtest::Options& options) {
+    playtest::Session session(options);
+    session.enter("cambiaScena");
+    session.game().online.login(session.runtime().stage(), {.sbloccaTorneo = [] {}});
+    session.wait(100ms);
+    session.answer("Ann");
+    EXPECT_TRUE(session.waitUntil([&] { return session.game().online.facebook.my_login; }));
+    return session.game().db.get_me()->id;
+}
+
+// The id decides the order of players level on points, so a random one took a run elsewhere.
+TEST(PlaytestSeed, MakesTheSameAccountInAFolderOfTheSameName) {
+    const support::TempDir folders[3];
+    const auto idOf = [&](int folder, const char* name, std::uint64_t seed) {
+        return newPlayerId({.dataDir = folders[folder].path() / name, .seed = seed});
+    };
+    const std::string first = idOf(0, "player", 5);
+    EXPECT_EQ(idOf(1, "player", 5), first);
+    EXPECT_NE(idOf(1, "rival", 5), first);
+    EXPECT_NE(idOf(2, "player", 6), first);
+}
+
 }  // namespace

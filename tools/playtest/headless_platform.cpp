@@ -2,7 +2,10 @@
 
 #include <cstdlib>
 
+#include <fmt/core.h>
+
 #include "platform/services/device.hpp"
+#include "server/secrets.hpp"
 
 namespace playtest {
 namespace {
@@ -12,6 +15,12 @@ engine::Device deviceFor(const Options& options, const std::atomic<std::int64_t>
     device.language = options.language;
     device.unixTime = [&unixTime] { return unixTime.load(); };
     return device;
+}
+
+/// The seed repeats them; the folder's name keeps apart two players of one seed.
+platform::SecretMaker secretsFor(const Options& options) {
+    return [seed = fmt::format("{} {}", options.seed, options.dataDir.filename().string()),
+            made = 0]() mutable { return server::hashOf(fmt::format("{} {}", seed, made++)); };
 }
 
 std::unique_ptr<platform::MixerSpeaker> mixerFor(const Options& options,
@@ -32,7 +41,7 @@ HeadlessPlatform::HeadlessPlatform(const Options& options, const std::string& de
       mixer(mixerFor(options, media.missing())),
       native(options.dataDir, answers),
       gameNetwork(device, native, answers),
-      socialNetwork(http, native, answers, device, serverAddress) {
+      socialNetwork(http, native, answers, device, serverAddress, secretsFor(options)) {
     native.storesOpen = options.storesOpen;
 }
 

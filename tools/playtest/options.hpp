@@ -19,6 +19,7 @@ struct Options {
     engine::Size size{1136, 640};
     std::string device = "Linux";
     std::string language = "en";
+    /// Also makes the secrets of the accounts that the player creates, with the data folder's name.
     std::uint64_t seed = 1;
     /// The device's clock at the start, in Unix seconds. Fixed, so that a run can be repeated.
     std::int64_t time = 1'700'000'000;

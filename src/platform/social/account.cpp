@@ -27,9 +27,10 @@ std::optional<Account> loadAccount(const std::filesystem::path& dataDir) {
     return account;
 }
 
-Account createAccount(const std::filesystem::path& dataDir, const std::string& name) {
+Account createAccount(const std::filesystem::path& dataDir, const std::string& name,
+                      const std::string& secret) {
     const std::filesystem::path file = dataDir / kAccountFile;
-    Account account{.secret = server::randomSecret(), .name = name};
+    Account account{.secret = secret, .name = name};
     if (!engine::replaceFile(file, account.secret + '\n' + name + '\n')) {
         throw std::runtime_error("cannot write " + file.string());
     }

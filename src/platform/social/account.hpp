@@ -16,7 +16,8 @@ struct Account {
 /// replacing it would lose the account.
 std::optional<Account> loadAccount(const std::filesystem::path& dataDir);
 
-/// Makes a new secret and stores it where only its owner can read it. Throws when it cannot.
-Account createAccount(const std::filesystem::path& dataDir, const std::string& name);
+/// Stores a new account's secret where only its owner can read it. Throws when it cannot.
+Account createAccount(const std::filesystem::path& dataDir, const std::string& name,
+                      const std::string& secret);
 
 }  // namespace platform

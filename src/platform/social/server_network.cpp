@@ -39,12 +39,13 @@ std::string tokenIn(const std::optional<std::string>& reply) {
 }  // namespace
 
 ServerNetwork::ServerNetwork(engine::Http& http, engine::Native& native, AnswerQueue& answers,
-                             engine::Device device, std::string address)
+                             engine::Device device, std::string address, SecretMaker newSecret)
     : http_(http),
       native_(native),
       answers_(answers),
       device_(std::move(device)),
-      address_(std::move(address)) {
+      address_(std::move(address)),
+      newSecret_(newSecret ? std::move(newSecret) : server::randomSecret) {
     while (address_.ends_with('/')) address_.pop_back();
 }
 
@@ -76,7 +77,7 @@ void ServerNetwork::nameAnswered(const engine::DialogAnswer& answer) {
     const auto name = server::playerName(trimmed(answer.text));
     if (!name) return askName("That name is empty or too long. Choose another.");
     try {
-        openSession(createAccount(device_.documents, *name));
+        openSession(createAccount(device_.documents, *name, newSecret_()));
     } catch (const std::exception& error) {
         explainFailure(error);
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -18,13 +19,16 @@ namespace platform {
 
 struct Account;
 
+/// Makes the secret of each new account.
+using SecretMaker = std::function<std::string()>;
+
 /// The desktop's social network: the graph of the game's own server.
 class ServerNetwork : public engine::SocialNetwork {
 public:
     /// With an empty `address` the first login starts a server inside this process, whose threads
-    /// read the device's clock.
+    /// read the device's clock. New accounts get random secrets unless `newSecret` is given.
     ServerNetwork(engine::Http& http, engine::Native& native, AnswerQueue& answers,
-                  engine::Device device, std::string address);
+                  engine::Device device, std::string address, SecretMaker newSecret = {});
     ~ServerNetwork() override;
 
     void login(const std::string& appId, const std::vector<std::string>& permissions,
@@ -53,6 +57,7 @@ private:
     AnswerQueue& answers_;
     engine::Device device_;
     std::string address_;
+    SecretMaker newSecret_;
     std::unique_ptr<server::Server> ownServer_;
     Listener listener_;
     std::string token_;
