@@ -57,6 +57,12 @@ void Podium::showOwnCard(std::span<const data::User> ranking, const std::string&
     }
 }
 
+float Podium::restingHeight() const {
+    float top = 0;
+    for (const Place& place : places_) top = std::min(top, place.yDest - place.card->height() / 2);
+    return -top;
+}
+
 bool Podium::Place::shows(const data::User& other, int otherPosition) const {
     return position == otherPosition && user.id == other.id && user.foto == other.foto &&
            user.punti == other.punti;

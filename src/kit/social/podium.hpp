@@ -15,6 +15,8 @@ public:
 
     /// Drops in the cards that differ from what is shown. The ranking is best first.
     void show(std::span<const data::User> ranking, const std::string& me);
+    /// From the picture's foot to the top of the highest card at rest, unscaled.
+    float restingHeight() const;
 
 private:
     struct Place {

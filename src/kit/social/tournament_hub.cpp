@@ -1,5 +1,7 @@
 #include "kit/social/tournament_hub.hpp"
 
+#include <algorithm>
+
 #include "engine/runtime.hpp"
 #include "online/standings.hpp"
 
@@ -7,6 +9,10 @@ namespace kit {
 namespace {
 
 constexpr float kMargin = 10;
+/// The countdown's centre at rest, its top 10 units above the screen.
+constexpr float kCountdownY = 20;
+/// Between the countdown and the podium's highest card.
+constexpr float kCountdownGap = 4;
 constexpr auto kFirstRefresh = 200ms;
 /// Between a sync that leaves nobody stored and the next one.
 constexpr auto kRetryPause = 10s;
@@ -44,7 +50,11 @@ void TournamentHub::openHub(Node& menu, const std::function<void(const Box& menu
 
 void TournamentHub::layOut() {
     menu_->setTopLeft(_W - menu_->width() - kMargin, kMargin);
-    shrinkToWidth(cont_, menu_->box().left - kMargin - 2);
+    // Where the screen is short, as on a wide iPad, the top step would reach the countdown.
+    const float below = kCountdownY + tempo_.height() / 2 + kCountdownGap;
+    const float scale = std::min({1.0F, (menu_->box().left - kMargin - 2) / cont_.width(),
+                                  (stripTop() - below) / cont_.restingHeight()});
+    cont_.setScale(scale);
     cont_.setPosition(kMargin, -_H / 2);
     classifica_.setPosition(_W / 2, _H + RankingStrip::kHeight / 2);
     at(tempo_, 0, -40).setLeft(back_.box().right + 5);
@@ -52,17 +62,20 @@ void TournamentHub::layOut() {
 
 void TournamentHub::slideIn() {
     curtain_.raise(-_H / 2);
-    const float stripTop = _H - kMargin - RankingStrip::kHeight;
     tween(cont_)
-        .to({.y = stripTop - 10}, 300ms, outQuad)
-        .to({.y = stripTop}, 50ms, inExpo)
+        .to({.y = stripTop() - 10}, 300ms, outQuad)
+        .to({.y = stripTop()}, 50ms, inExpo)
         .then([this] { creaClassifica(); });
 
     const float menuX = menu_->x();
     menu_->setLeft(_W);
     tween(*menu_).to({.x = menuX - 10}, 300ms, inExpo).to({.x = menuX}, 50ms, outQuad);
     tween(classifica_).to({.y = _H - 60}, 300ms, inExpo).to({.y = _H - 50}, 50ms, outQuad);
-    tween(tempo_).to({.y = 30}, 300ms, inExpo).to({.y = 20}, 50ms, outQuad);
+    tween(tempo_).to({.y = kCountdownY + 10}, 300ms, inExpo).to({.y = kCountdownY}, 50ms, outQuad);
+}
+
+float TournamentHub::stripTop() const {
+    return _H - kMargin - RankingStrip::kHeight;
 }
 
 void TournamentHub::cambiaScena(const std::string& target) {

@@ -27,6 +27,7 @@ protected:
 private:
     void layOut();
     void slideIn();
+    float stripTop() const;
     void creaClassifica();
 
     Millis refresh_;

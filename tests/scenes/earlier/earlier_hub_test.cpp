@@ -16,6 +16,33 @@ protected:
         session().enter(kHub);
         session().wait(1500ms);
     }
+
+    /// The layouts that set the hub out differently.
+    void inEveryLayoutAndLanguage(const std::function<void(const data::Lingua&)>& check) {
+        for (const auto& [device, size] : {std::pair{"iPhone", engine::Size{1136, 640}},
+                                           {"iPhone", {960, 640}},
+                                           {"iPad", {1024, 768}},
+                                           {"iPad", {1136, 640}}}) {
+            quit();
+            options.device = device;
+            options.size = size;
+            for (const data::Lingua& language : game().db.languages()) {
+                SCOPED_TRACE(fmt::format("{} on {} at {}", language.nome, device, size.width));
+                ASSERT_TRUE(game().db.setLanguage(language.id));
+                check(language);
+            }
+        }
+    }
+
+    /// Where one of the hub's parts stands.
+    template <class Part>
+    engine::Box boxOf() {
+        for (const auto& child : session().scene<kit::Scene>().children()) {
+            if (dynamic_cast<const Part*>(child.get())) return child->box();
+        }
+        ADD_FAILURE() << "no such part";
+        return {};
+    }
 };
 
 TEST_F(EarlierHub, BadgesCountRequestsAndMatchesToPlay) {
@@ -142,34 +169,38 @@ TEST_F(EarlierHub, WithTheTutorialPendingOnlyTheCardTakesTaps) {
 
 TEST_F(EarlierHub, TheCardsWordsStayOnTheScreenAndApartInEveryLanguage) {
     seedPlayers({"1:0"});
-    for (const auto& [device, size] : {std::pair{"iPhone", engine::Size{1136, 640}},
-                                       {"iPad", {1024, 768}},
-                                       {"iPad", {1136, 640}}}) {
-        quit();
-        options.device = device;
-        options.size = size;
-        for (const data::Lingua& language : game().db.languages()) {
-            SCOPED_TRACE(language.nome + " on " + device);
-            ASSERT_TRUE(game().db.setLanguage(language.id));
-            sql("UPDATE spiegazioni SET fatto = 0 WHERE id = 14");
-            enterHub();
-            const data::TestiSpiegazioni texts = game().db.get_testi_spiegazioni(language.id);
-            const std::set<std::string> card{texts.richieste, texts.partite, texts.invita,
-                                             texts.amici_gioca, texts.tap};
-            std::vector<playtest::Seen> words;
-            for (const playtest::Seen& text : look().texts) {
-                if (card.contains(text.name)) words.push_back(text);
-            }
-            EXPECT_EQ(words.size(), card.size());
-            for (auto word = words.begin(); word != words.end(); ++word) {
-                EXPECT_EQ(word->visible, word->box) << word->name << " leaves the screen";
-                for (auto other = words.begin(); other != word; ++other) {
-                    EXPECT_FALSE(word->box.grown(-1).overlaps(other->box))
-                        << word->name << " on " << other->name;
-                }
+    inEveryLayoutAndLanguage([&](const data::Lingua& language) {
+        sql("UPDATE spiegazioni SET fatto = 0 WHERE id = 14");
+        enterHub();
+        const data::TestiSpiegazioni texts = game().db.get_testi_spiegazioni(language.id);
+        const std::set<std::string> card{texts.richieste, texts.partite, texts.invita,
+                                         texts.amici_gioca, texts.tap};
+        std::vector<playtest::Seen> words;
+        for (const playtest::Seen& text : look().texts) {
+            if (card.contains(text.name)) words.push_back(text);
+        }
+        EXPECT_EQ(words.size(), card.size());
+        for (auto word = words.begin(); word != words.end(); ++word) {
+            EXPECT_EQ(word->visible, word->box) << word->name << " leaves the screen";
+            for (auto other = words.begin(); other != word; ++other) {
+                EXPECT_FALSE(word->box.grown(-1).overlaps(other->box))
+                    << word->name << " on " << other->name;
             }
         }
-    }
+    });
+}
+
+TEST_F(EarlierHub, ThePodiumStandsClearOfTheCountdownAndTheMenuInEveryLayout) {
+    // The player fifth, so that all four cards stand.
+    seedPlayers({"1:0", "2:4", "3:3", "4:2", "5:1"});
+    skipTutorial(14);
+    inEveryLayoutAndLanguage([&](const data::Lingua&) {
+        enterHub();
+        const engine::Box podium = boxOf<kit::Podium>();
+        EXPECT_THAT(read(podium), HasSubstr("#5;"));
+        EXPECT_FALSE(podium.overlaps(boxOf<kit::WeekCountdown>()));
+        EXPECT_FALSE(podium.overlaps(boxOf<ButtonMenu>()));
+    });
 }
 
 TEST_F(EarlierHub, TakesNoHostileIdFromTheSync) {
