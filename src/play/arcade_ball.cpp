@@ -37,6 +37,8 @@ void ArcadeBall::serve(const ArcadeServe& serve, bool errorBall) {
     ++serves_;
     static_cast<Shot&>(ball) = {.band_err = errorBall};
     ball.setPosition(serve.from);
+    // At once, or the ball could not be kicked in the frame it is served.
+    placeCompanions();
     ball.body.setType(BodyType::Dynamic);
     ball.back2.setAlpha(errorBall ? 1 : 0);
     showRing();
@@ -63,11 +65,15 @@ void ArcadeBall::hideRings() {
     c2.setAlpha(0);
 }
 
-void ArcadeBall::follow() {
+void ArcadeBall::placeCompanions() {
     for (Node* companion :
          {static_cast<Node*>(&circle), static_cast<Node*>(&c), static_cast<Node*>(&c2)}) {
         companion->setPosition(ball.position());
     }
+}
+
+void ArcadeBall::follow() {
+    placeCompanions();
     c.setRotation(c.rotation() +
                   static_cast<float>(5 * (style_.ringTurnsPerHit * ball.countTraversa + 1)));
     c2.setRotation(c2.rotation() + 5);

@@ -50,6 +50,7 @@ public:
     Timer afterThisBall(Millis delay, std::function<void()> action);
 
 private:
+    void placeCompanions();
     void hideRings();
 
     ArcadeFlight style_;

@@ -26,5 +26,18 @@ INSTANTIATE_TEST_SUITE_P(Scenes, Swipe,
                          Values("introduction", "introduction2", "level_arcade",
                                 "level_arcade ultima  copia"));
 
+class ServedBall : public KickingTest {};
+
+TEST_F(ServedBall, CanBeKickedInTheFrameItComes) {
+    session().enter("introduction");
+    ASSERT_TRUE(soon(ShowsText(HasSubstr("ready to START"))));
+    kickOff();
+    miss();
+    const Vec2 place = ballPlace();
+    session().down(place - Vec2{50, 0});
+    session().move(place);
+    EXPECT_GT(ball().velocity().x, 500);
+}
+
 }  // namespace
 }  // namespace scenes
