@@ -24,6 +24,8 @@ GoalLayer::GoalLayer(engine::Group& parent, std::string stem, int number, bool a
 
 void GoalLayer::play() {
     if (!animated_) return;
+    // A new handle alone would leave the last playing on, and both would step the frames.
+    playing_.cancel();
     next_ = 0;
     playing_ = onFrame([this](engine::Frame) {
         setPicture(frame(kFrames.at(static_cast<std::size_t>(next_))));
