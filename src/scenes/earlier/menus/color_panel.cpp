@@ -17,7 +17,7 @@ constexpr float kLabelGap = 20;
 constexpr float kSize = 24;
 
 engine::Text& label(Group& panel, const std::string& text) {
-    auto& shown = panel.add<engine::Text>(text, engine::TextStyle{{kGameFont, kSize}});
+    auto& shown = systemText(panel, text, kSize);
     shown.setAnchor(0, 0);
     return shown;
 }

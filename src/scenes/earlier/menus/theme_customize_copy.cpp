@@ -117,10 +117,14 @@ void ThemeCustomizeCopy::rebuildPitchBall() {
 void ThemeCustomizeCopy::buildTopBar() {
     buttons_group_ = &add<Group>();
     at(buttons_group_->add<Rect>(_W, kBarHeight, kClear), _W / 2, kBarHeight / 2);
-    topButton("tasto_back", 40, Press::TwiceOnRelease, [this] { leave("settings"); });
-    const std::array<std::pair<std::string_view, float>, 3> layers{{{"tasto_sfondo", _W / 2 - 160},
-                                                                    {"tasto_campo", _W / 2 - 80},
-                                                                    {"tasto_porta", _W / 2 + 80}}};
+    // Drawn for a screen 568 wide; on a narrower one the buttons close up so as not to overlap.
+    barScale_ = std::min(1.0F, _W / 568);
+    const float f = barScale_;
+    topButton("tasto_back", 40 * f, Press::TwiceOnRelease, [this] { leave("settings"); });
+    const std::array<std::pair<std::string_view, float>, 3> layers{
+        {{"tasto_sfondo", _W / 2 - 160 * f},
+         {"tasto_campo", _W / 2 - 80 * f},
+         {"tasto_porta", _W / 2 + 80 * f}}};
     for (std::size_t s = 0; s < strips_.size(); ++s) {
         Strip& strip = strips_[s];
         strip.on = topButton(layers[s].first, layers[s].second, Press::OnRelease, [this, &strip] {
@@ -128,8 +132,9 @@ void ThemeCustomizeCopy::buildTopBar() {
                    }).on;
     }
     topButton("tasto_linee", _W / 2, Press::OnRelease, [this] { openLineControls(); });
-    ballOn_ = topButton("tasto_ball", _W / 2 + 160, Press::OnRelease, [this] { openChooser(); }).on;
-    topButton("tasto_select", _W - 40, Press::OnDown, [this] { store(); });
+    ballOn_ =
+        topButton("tasto_ball", _W / 2 + 160 * f, Press::OnRelease, [this] { openChooser(); }).on;
+    topButton("tasto_select", _W - 40 * f, Press::OnDown, [this] { store(); });
 }
 
 ThemeCustomizeCopy::TopButton ThemeCustomizeCopy::topButton(std::string_view file, float x,
@@ -137,7 +142,8 @@ ThemeCustomizeCopy::TopButton ThemeCustomizeCopy::topButton(std::string_view fil
                                                             std::function<void()> action) {
     Group& bar = *buttons_group_;
     const auto place = [&](const std::string& name) -> Image& {
-        return at(createImage(bar, name, kButton, kButton), x, kBarHeight / 2);
+        const float side = kButton * barScale_;
+        return at(createImage(bar, name, side, side), x, kBarHeight / 2);
     };
     Image& control = place(fmt::format("ambience/{}.png", file));
     Image* on = nullptr;

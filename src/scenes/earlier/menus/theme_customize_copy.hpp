@@ -129,6 +129,8 @@ private:
     kit::Image* om_t_ = nullptr;
     engine::Rect* linee_ = nullptr;
     Group* buttons_group_ = nullptr;
+    /// Of the top bar's buttons: less than 1 on a narrow screen.
+    float barScale_ = 1;
 
     Group* ballG_ = nullptr;
     Group* ballStrip_ = nullptr;

@@ -202,8 +202,10 @@ void ThemeCustomizeCopy::colourAlbumBall(engine::Node* lifted) {
     const float room = _W - w - 10;
     const float ballX = room < 550 ? room - 137.5F : 412.5F;
     tween(*back_ball_pres_).to({.x = room < 550 ? room - 275 : 275}, kSlide);
-    tween(*ball_pres_glow_).to({.x = ballX}, kSlide);
-    tween(*ball_pres_).to({.x = ballX}, kSlide);
+    // The ball shrinks where it would reach down behind the panels.
+    const float fit = std::min(1.0F, (restY - h / 2 - 5 - kPresY) / 100);
+    tween(*ball_pres_glow_).to({.x = ballX, .scale = fit}, kSlide);
+    tween(*ball_pres_).to({.x = ballX, .scale = fit}, kSlide);
     tween(*ballPanels_[0]).to({.x = w / 2, .y = restY}, kSlide);
     tween(*ballPanels_[1]).to({.x = _W - w / 2, .y = restY}, kSlide);
     tween(*tasto_ok_).to({.y = 40}, kSlide);
@@ -229,7 +231,7 @@ void ThemeCustomizeCopy::closeColours() {
         ball_pres_->setScale(1);
         rebuildPitchBall();
     });
-    tween(*ball_pres_glow_).to({.x = -137.5F}, kSlide);
+    tween(*ball_pres_glow_).to({.x = -137.5F, .scale = 1}, kSlide);
     tween(*back_ball_pres_).to({.x = -275}, kSlide);
     for (ColorPanel* panel : ballPanels_) {
         tween(*panel).to({.y = _H + panel->scaledHeight()}, kSlide).thenRemove();
