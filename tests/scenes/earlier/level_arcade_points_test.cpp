@@ -1,0 +1,219 @@
+#include <set>
+
+#include "kit/arcade/count_up_panel.hpp"
+#include "kit/arcade/unlock_screens.hpp"
+#include "kit/level/ball.hpp"
+#include "tests/support/kicking_test.hpp"
+
+namespace scenes {
+namespace {
+
+using namespace support;
+using namespace testing;
+
+template <class Wanted>
+Wanted* findNode(engine::Group& group) {
+    for (const auto& child : group.children()) {
+        if (auto* found = dynamic_cast<Wanted*>(child.get())) return found;
+        if (auto* inner = dynamic_cast<engine::Group*>(child.get())) {
+            if (Wanted* found = findNode<Wanted>(*inner)) return found;
+        }
+    }
+    return nullptr;
+}
+
+class LevelArcadePoints : public KickingTest {
+protected:
+    void enter() {
+        session().enter("level_arcade_points");
+        session().wait(100ms);
+    }
+
+    kit::Ball& theBall() { return static_cast<kit::Ball&>(ball().node()); }
+    kit::Scene& scene() { return session().scene<kit::Scene>(); }
+
+    /// Over the line in the second band, at a little more than `speed`.
+    void scoreHigh(float speed = 500) { crossLine(body("sensor").node().y() - 21, speed); }
+    /// Off the screen, untouched.
+    void leave() {
+        putBall({-kW / 8 - 40, 100});
+        awaitBallOut();
+    }
+    /// Scores, and waits for the next ball.
+    void goal(float speed = 500) {
+        scoreHigh(speed);
+        awaitBallOut();
+    }
+    void bounceTimes(int hits) {
+        for (int hit = 0; hit < hits; ++hit) bounceOffCrossbar();
+    }
+    void pause() {
+        session().tapImage("tasto_pausa.png");
+        ASSERT_TRUE(soon(ShowsImage("tasto_resume.png")));
+        session().wait(300ms);
+    }
+    void resume() {
+        session().tap({kW / 2 + 75, kH / 2 + 25});
+        session().wait(400ms);
+    }
+
+    /// Plays until the end's buttons have come, and says which unlock screen came first.
+    bool endsThroughAFieldScreen() {
+        for (int ball = 0; playing() && ball < 8; ++ball) leave();
+        const auto buttonsIn = [&] {
+            kit::CountUpPanel* panel = findNode<kit::CountUpPanel>(scene());
+            return panel && panel->retry.node.x() == panel->retry.dest.x;
+        };
+        const bool screen =
+            session().waitUntil(
+                [&] { return findNode<kit::FieldUnlockScreen>(scene()) || buttonsIn(); }, 20s) &&
+            findNode<kit::FieldUnlockScreen>(scene());
+        if (screen) {
+            EXPECT_FALSE(buttonsIn()) << "the buttons wait for the screen";
+            closeUnlockScreen();
+        }
+        EXPECT_TRUE(session().waitUntil(buttonsIn, 5s));
+        return screen;
+    }
+
+    void playWithCrossbarHits(int hits) {
+        // The album would open its own screen on the way.
+        sql("UPDATE balls_game_000 SET sbloccato = 1 WHERE id = 2");
+        enter();
+        bounceTimes(hits);
+        goal();
+    }
+
+    void closeUnlockScreen() {
+        ASSERT_TRUE(session().waitUntil(
+            [&] {
+                auto* screen = findNode<kit::UnlockScreen>(scene());
+                return screen && screen->backReady();
+            },
+            15s));
+        // It takes touches as it starts to come down.
+        session().wait(300ms);
+        session().tap({30, 30});
+        session().wait(400ms);
+    }
+};
+
+TEST_F(LevelArcadePoints, AGoalPaysBySpeedAndBandAndTheBestShotIsStoredAtOnce) {
+    enter();
+    scoreHigh();
+    // Stored with the contact, before the goal is settled.
+    EXPECT_EQ(game().db.total(data::TotalRow::BestShot), 40);
+    awaitBallOut();
+
+    bounceTimes(2);
+    ASSERT_EQ(theBall().countTraversa, 2);
+    ASSERT_FALSE(theBall().bandSparato);
+    crossLine(body("sensor").node().y() + 17, 500);
+    EXPECT_EQ(game().db.total(data::TotalRow::BestShot), 240);
+    awaitBallOut();
+    EXPECT_EQ(game().db.total(data::TotalRow::Arcade), 0) << "the goals are stored at the end";
+}
+
+TEST_F(LevelArcadePoints, AKickTakesHalfTheFingerWithinItsLimits) {
+    enter();
+    putBall({150, 150});
+    session().wait(engine::kStep);
+    kick({2000, -1500});
+    EXPECT_NEAR(ball().velocity().x, 600, 30);
+    EXPECT_NEAR(ball().velocity().y, -600, 30);
+}
+
+TEST_F(LevelArcadePoints, TheCountUpPassesTheModesMarkAndTheTotalIsStored) {
+    sql("UPDATE total_goals_game_000 SET num = 998 WHERE id = 1");
+    enter();
+    // Three slow goals worth 3, 3 and 4 in the first band.
+    for (float speed : {80.0F, 80.0F, 100.0F}) {
+        crossLine(body("sensor").node().y() + 17, speed);
+        awaitBallOut();
+    }
+    for (int ball = 0; playing() && ball < 8; ++ball) leave();
+    EXPECT_EQ(game().db.total(data::TotalRow::Arcade), 1001);
+
+    kit::CountUpPanel* panel = findNode<kit::CountUpPanel>(scene());
+    ASSERT_NE(panel, nullptr);
+    std::set<std::pair<std::int64_t, std::int64_t>> seen;
+    ASSERT_TRUE(session().waitUntil(
+        [&] {
+            seen.emplace(panel->totalGoalsType.current(), panel->totalGoalsType.target());
+            return panel->retry.node.x() == panel->retry.dest.x;
+        },
+        15s));
+    EXPECT_THAT(seen,
+                ElementsAre(Pair(998, 1000), Pair(999, 1000), Pair(1000, 1000), Pair(1001, 10000)));
+    EXPECT_EQ(game().db.record(data::RecordRow::ArcadePoints), 10);
+    EXPECT_THAT(look(), Played("effetto_crash.caf"));
+}
+
+TEST_F(LevelArcadePoints, ThreeCrossbarHitsBeforeAGoalUnlockTheAlbumOnceAndPlayGoesOn) {
+    enter();
+    for (int round = 0; round < 2; ++round) {
+        bounceTimes(3);
+        scoreHigh();
+        if (round == 0) {
+            EXPECT_TRUE(game().db.ballAlbumUnlocked(2));
+            ASSERT_NE(findNode<kit::BallAlbumUnlockScreen>(scene()), nullptr);
+            EXPECT_FALSE(playing());
+            closeUnlockScreen();
+            ASSERT_TRUE(soon(ShowsImage("tasto_resume.png")));
+            session().wait(300ms);
+            resume();
+            EXPECT_TRUE(playing());
+        } else {
+            EXPECT_EQ(findNode<kit::BallAlbumUnlockScreen>(scene()), nullptr);
+        }
+        awaitBallOut();
+    }
+}
+
+TEST_F(LevelArcadePoints, TwentyCrossbarHitsInAGameWithAGoalUnlockTheFieldBeforeTheButtons) {
+    playWithCrossbarHits(20);
+    EXPECT_TRUE(endsThroughAFieldScreen());
+    EXPECT_TRUE(game().db.fieldUnlocked(5));
+}
+
+TEST_F(LevelArcadePoints, NineteenDoNot) {
+    playWithCrossbarHits(19);
+    EXPECT_FALSE(endsThroughAFieldScreen());
+    EXPECT_FALSE(game().db.fieldUnlocked(5));
+}
+
+TEST_F(LevelArcadePoints, AnErrorBallSettledDuringAPauseEndsTheGameOnceAtResume) {
+    enter();
+    leave();
+    // With no goal yet the second ball is an error ball; untouched, it costs an error too.
+    ASSERT_TRUE(theBall().band_err);
+    leave();
+    ASSERT_FALSE(theBall().band_err);
+    int goals = 0;
+    while (!theBall().band_err && goals < 10) {
+        goal();
+        ++goals;
+    }
+    ASSERT_TRUE(theBall().band_err);
+
+    scoreHigh();
+    pause();
+    EXPECT_FALSE(playing());
+    resume();
+    ASSERT_TRUE(soon(ShowsImage("ambience/arcade_title.png")));
+    session().wait(3s);
+    EXPECT_EQ(game().db.total(data::TotalRow::Arcade), goals);
+    const auto whistles = std::ranges::count(look().sounds, std::string("fischio_finale.caf"));
+    EXPECT_EQ(whistles, 1);
+}
+
+TEST_F(LevelArcadePoints, ItsReplayComesBackByItself) {
+    enter();
+    pause();
+    session().tap({kW / 2 - 75, kH / 2 + 25});
+    ASSERT_TRUE(soon(InScene("level_arcade_points_retry")));
+    ASSERT_TRUE(soon(InScene("level_arcade_points"), 1s));
+}
+
+}  // namespace
+}  // namespace scenes
