@@ -17,7 +17,21 @@ constexpr engine::Millis kLongestStay = 20min;
 
 /// Scenes that no control of the game leads to yet; the monkey drops into them now and then. A
 /// scene that gets its way in from the menus leaves this list.
-constexpr std::array<const char*, 0> kEnteredByName{};
+constexpr std::array kEnteredByName{"prova_facebook",
+                                    "prova_facebook2",
+                                    "level_arcade",
+                                    "level_arcade_retry",
+                                    "level_arcade ultima  copia",
+                                    "level_arcade_points",
+                                    "level_arcade_points_retry",
+                                    "theme_select",
+                                    "theme_customize - Copia",
+                                    "introduction",
+                                    "introduction2",
+                                    "introduction3",
+                                    "saopaolo",
+                                    "training",
+                                    "riodejaneiro"};
 
 playtest::Options deviceFor(const Options& options) {
     struct Device {
