@@ -133,5 +133,18 @@ TEST_F(ThemeCustomizeCopy, TheLineControlsBackButtonClosesThemSoTheSceneCanBeLef
     EXPECT_THAT(game().db.ambienceInUse(), FieldsAre(5, 5, 5, false, 5));
 }
 
+TEST_F(ThemeCustomizeCopy, WithNoAmbienceUnlockedTheStripsAreEmptyAndAnAlbumBallCanBeChosen) {
+    sql("UPDATE ambientation_of_game_000 SET sbloccato = 0");
+    session().enter("theme_customize - Copia");
+    session().wait(300ms);
+    drag(-300);
+    tap(kBall);
+    drag(-100, 55);
+    tap(kChooserSelect);
+    tap({kW - 40, 40});
+    store();
+    EXPECT_THAT(game().db.ambienceInUse(), FieldsAre(1, 1, 1, true, 101));
+}
+
 }  // namespace
 }  // namespace scenes

@@ -112,5 +112,16 @@ TEST_F(ThemeCustomize, TheLinePanelsColourIsStoredAndClosingBringsTheTopBarBack)
     EXPECT_THAT(game().db.lineColor(), FieldsAre(25, 100, 50, 150));
 }
 
+TEST_F(ThemeCustomize, WithNothingUnlockedTheLayerButtonsDoNothingAndTheTickStillStores) {
+    sql("UPDATE ambientation_of_game_000 SET sbloccato = 0");
+    session().enter("theme_customize");
+    session().wait(300ms);
+    tap(kSfondo);
+    tap(kChoose);
+    tap(kStore);
+    ASSERT_TRUE(soon(InScene("settings")));
+    expectStored({.background = 4, .campo = 1, .porta = 2, .anim = true, .ball = 104});
+}
+
 }  // namespace
 }  // namespace scenes
