@@ -1,8 +1,11 @@
 #include "scenes/earlier/practice/practice.hpp"
 
+#include <limits>
+
 #include <fmt/core.h>
 
 #include "kit/panel.hpp"
+#include "play/ball_contacts.hpp"
 #include "play/effects.hpp"
 #include "play/field.hpp"
 #include "play/whistles.hpp"
@@ -12,7 +15,6 @@ namespace {
 
 using namespace kit;
 
-constexpr float kRingAlpha = 0.8F;
 // The goal's frame, and how far above the bottom it stands.
 constexpr Size kGoalSize{46, 95};
 constexpr float kGoalFoot = 44;
@@ -166,8 +168,12 @@ void Practice::start() {
 void Practice::attachPlay() {
     frame_ = onFrame([this](Frame) { step(); });
     kick_ = inPlay_.circle.onTouch([this](const Touch& touch) { touchBall(touch); });
-    contacts_ =
-        inPlay_.ball.body.onContact(*this, [this](const Contact& contact) { meet(contact); });
+    contacts_ = play::routeContacts(
+        *this, inPlay_.ball,
+        {.sensor = [this](const Contact& contact) { crossLine(contact); },
+         .prerete = [this](const Contact& contact) { shakeNet(contact.velocity.x); },
+         .ground = [this] { sounds_.playFile(campo_.sound, channels_.pitch); },
+         .traversa = [this] { hitCrossbar(); }});
 }
 
 void Practice::detachPlay() {
@@ -255,44 +261,22 @@ void Practice::pointArrow() {
     }
 }
 
-void Practice::meet(const Contact& contact) {
-    const std::string& other = contact.other.myName();
-    Ball& ball = inPlay_.ball;
-    if (contact.phase == Contact::Phase::Ended) {
-        if (other == "Traversa" && !ball.bandRete && !ball.sensor_band) ball.bandSparato = false;
-        return;
-    }
-    ball.band_col = true;
-    if (other == "sensor") {
-        crossLine(contact);
-    } else if (other == "prerete") {
-        const float vx = contact.velocity.x;
-        porta_.setSequence(vx > 500   ? Porta::Shake::Forte
-                           : vx > 100 ? Porta::Shake::Medio
-                                      : Porta::Shake::Piano);
-        porta_.shake();
-        sounds_.play("rete", channels_.net);
-    } else if (other == "Ground") {
-        sounds_.playFile(campo_.sound, channels_.pitch);
-    } else if (other == "Traversa") {
-        hitCrossbar();
-    }
+void Practice::shakeNet(float vx) {
+    // Every ball that reaches the net shakes it, however slow.
+    porta_.setSequence(*play::netShake(vx, -std::numeric_limits<float>::infinity()));
+    porta_.shake();
+    sounds_.play("rete", channels_.net);
 }
 
 void Practice::hitCrossbar() {
-    Ball& ball = inPlay_.ball;
     sounds_.play("rimbalzo_traversa", channels_.crossbar);
-    ++ball.countTraversa;
-    if (level_) level_->crossbarHit(ball);
-    ball.band_col = false;
-    (ball.band_err ? inPlay_.c2 : inPlay_.c).setAlpha(kRingAlpha);
+    if (level_) level_->crossbarHit(inPlay_.ball);
+    inPlay_.showRing();
 }
 
 void Practice::crossLine(const Contact& contact) {
-    Ball& ball = inPlay_.ball;
-    if (ball.bandRete || ball.sensor_band) return;
     sounds_.play("fischio", channels_.goal);
-    ball.sensor_band = true;
+    inPlay_.ball.sensor_band = true;
     const play::Crossing crossing{contact.position, contact.velocity};
     settling_ = inPlay_.afterThisBall(300ms, [this, crossing] { countGoal(crossing); });
 }

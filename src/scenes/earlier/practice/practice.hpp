@@ -36,7 +36,7 @@ private:
     float stopLine() const;
     void sweepGlove();
     void pointArrow();
-    void meet(const engine::Contact& contact);
+    void shakeNet(float vx);
     void hitCrossbar();
     void crossLine(const engine::Contact& contact);
     void countGoal(const play::Crossing& crossing);
