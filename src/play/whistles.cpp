@@ -27,7 +27,7 @@ void preloadWhistles(Scene& scene) {
     scene.runtime().audio().preload(kFinalSound);
 }
 
-void countDown(Scene& scene, std::function<void()> onDone) {
+void countDown(Scene& scene, std::function<void()> onDone, std::function<void()> blow) {
     const Pose gone{.scale = 0.6, .alpha = 0};
     Millis delay = 0ms;
     for (const char* figure : {"3", "2", "1"}) {
@@ -37,7 +37,7 @@ void countDown(Scene& scene, std::function<void()> onDone) {
     }
     Image& fischio = whistle(scene);
     stamp(scene, fischio, delay, 100ms)
-        .then([&scene] { scene.playEffect(kStartSound); })
+        .then([&scene, blow = std::move(blow)] { blow ? blow() : scene.playEffect(kStartSound); })
         .to(gone, 600ms)
         .then(std::move(onDone))
         .thenRemove();

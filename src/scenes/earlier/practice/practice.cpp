@@ -150,19 +150,23 @@ Practice::~Practice() = default;
 void Practice::start() {
     if (std::exchange(started_, true)) return;
     text_->remove();
-    play::countDown(*this, [this] {
-        if (exit_.leaving()) return;
-        runtime().physics().start();
-        hud_.occupaSchermo();
-        if (setup_.serve == PracticeServe::Crossed) {
-            inPlay_.ball.body.setVelocity({-200, 0});
-        } else {
-            inPlay_.ball.setPosition(_W / 4, _H - 64);
-        }
-        if (guanto_) guanto_->body.setVelocity({0, kGloveSpeed});
-        if (level_) level_->startClock();
-        held_ = setup_.serve == PracticeServe::Held;
-    });
+    // Its whistle blows whatever the effects switch says, as every sound here does.
+    play::countDown(
+        *this, [this] { kickOff(); }, [this] { sounds_.play("fischio", channels_.startWhistle); });
+}
+
+void Practice::kickOff() {
+    if (exit_.leaving()) return;
+    runtime().physics().start();
+    hud_.occupaSchermo();
+    if (setup_.serve == PracticeServe::Crossed) {
+        inPlay_.ball.body.setVelocity({-200, 0});
+    } else {
+        inPlay_.ball.setPosition(_W / 4, _H - 64);
+    }
+    if (guanto_) guanto_->body.setVelocity({0, kGloveSpeed});
+    if (level_) level_->startClock();
+    held_ = setup_.serve == PracticeServe::Held;
 }
 
 void Practice::attachPlay() {

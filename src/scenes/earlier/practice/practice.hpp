@@ -28,6 +28,7 @@ public:
 
 private:
     void start();
+    void kickOff();
     void attachPlay();
     void detachPlay();
     void touchBall(const engine::Touch& touch);
