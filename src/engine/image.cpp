@@ -35,10 +35,12 @@ void Sprite::play(Sequence sequence) {
     show(sequence.frames.front());
     playing_ = onFrame([this, sequence = std::move(sequence), start = runtime().now()](Frame now) {
         const std::size_t count = sequence.frames.size();
-        const double share = std::min(1.0, (now.time - start) / sequence.duration);
+        const double elapsed = (now.time - start) / sequence.duration;
+        const double share =
+            sequence.loops ? elapsed - std::floor(elapsed) : std::min(1.0, elapsed);
         const auto index = static_cast<std::size_t>(share * static_cast<double>(count));
         show(sequence.frames[std::min(index, count - 1)]);
-        if (index >= count) playing_.cancel();
+        if (!sequence.loops && index >= count) playing_.cancel();
     });
 }
 

@@ -45,6 +45,8 @@ struct Sequence {
     std::vector<int> frames;
     /// Of the whole sequence.
     Millis duration{};
+    /// Starts over at the end rather than staying on the last frame.
+    bool loops = false;
 };
 
 /// Shows one frame of a sheet at a time, the first to begin with.
@@ -52,7 +54,7 @@ class Sprite : public Image {
 public:
     Sprite(Group& parent, const Sheet& sheet);
 
-    /// Plays the sequence once and stays on its last frame.
+    /// Plays the sequence once and stays on its last frame, unless it loops.
     void play(Sequence sequence);
     int frame() const { return frame_; }
 

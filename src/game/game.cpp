@@ -16,7 +16,10 @@ Game::Game(engine::Runtime& runtime, Settings settings)
       loading(runtime.stage().add<Loading>()) {}
 
 void Game::playThemeSong() {
-    if (!db.volume().song) return;
+    if (db.volume().song) loopThemeSong();
+}
+
+void Game::loopThemeSong() {
     runtime.audio().loop(runtime.stage(), "fennimax_theme_song.mp3",
                          {.channel = Audio::kMusicChannel});
 }

@@ -28,6 +28,8 @@ public:
 
     /// Starts the menu music, unless it is switched off or already playing.
     void playThemeSong();
+    /// The same, whatever the switch says.
+    void loopThemeSong();
     /// Stops the menu music; it starts again from its beginning.
     void stopThemeSong();
 

@@ -35,7 +35,8 @@ void Trail::drawPiece(Vec2 finger) {
     tween(piece).to({.scale = style_.scale - 1 / d, .alpha = 0.6}, style_.grow);
     tween(piece)
         .wait(style_.fadeAfter)
-        .to({.xScale = 0.15, .yScale = 0.1, .alpha = 0}, style_.fade, outExpo);
+        .to({.xScale = style_.fadeXScale, .yScale = style_.fadeYScale, .alpha = 0}, style_.fade,
+            style_.fading);
 }
 
 }  // namespace play

@@ -11,6 +11,10 @@ struct TrailStyle {
     float scale = 1.5F;
     Millis fadeAfter = 400ms;
     Millis fade = 200ms;
+    /// What a piece shrinks to as it fades.
+    float fadeXScale = 0.15F;
+    float fadeYScale = 0.1F;
+    Easing fading = outExpo;
     Easing drift = outQuad;
 };
 

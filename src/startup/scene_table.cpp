@@ -4,6 +4,8 @@
 #include "scenes/earlier/arcade/level_arcade_copy.hpp"
 #include "scenes/earlier/arcade/level_arcade_points.hpp"
 #include "scenes/earlier/arcade/level_arcade_retry.hpp"
+#include "scenes/earlier/menus/settings_con_palle.hpp"
+#include "scenes/earlier/menus/settings_copia.hpp"
 #include "scenes/earlier/menus/theme_customize.hpp"
 #include "scenes/earlier/menus/theme_customize_copy.hpp"
 #include "scenes/earlier/menus/theme_select.hpp"
@@ -51,6 +53,8 @@ void defineScenes(game::Game& game) {
     define<scenes::LevelArcadePoints>(game, "level_arcade_points");
     define<scenes::LevelArcadePointsRetry>(game, "level_arcade_points_retry");
     define<scenes::ThemeSelect>(game, "theme_select");
+    define<scenes::SettingsCopia>(game, "settings - Copia");
+    define<scenes::SettingsConPalle>(game, "settings con palle");
     define<scenes::ThemeCustomize>(game, "theme_customize");
     define<scenes::ThemeCustomizeCopy>(game, "theme_customize - Copia");
     define<scenes::Introduction>(game, "introduction");

@@ -86,5 +86,16 @@ TEST_F(Display, ASpritePlaysItsSequenceOnceInTheGivenTime) {
     EXPECT_EQ(runtime.census().listeners, 0);
 }
 
+TEST_F(Display, ALoopingSpriteStartsOverAtTheEndOfItsCycle) {
+    auto& sprite = stage.add<Sprite>(Sheet{"sheet.png", 4, {10, 10}});
+    sprite.play({{1, 2, 3}, 300ms, true});
+    run(250ms);
+    EXPECT_EQ(sprite.frame(), 3);
+    run(100ms);
+    EXPECT_EQ(sprite.frame(), 1);
+    run(1s);
+    EXPECT_EQ(sprite.frame(), 2);
+}
+
 }  // namespace
 }  // namespace engine

@@ -35,15 +35,19 @@ PresentationBall& creaPallinaPres2(Group& parent, float x, float y, int patternA
     return at(parent.add<PresentationBall>(200, patternA, patternB, colors), x, y);
 }
 
-MenuBall::MenuBall(Group& parent, float x, float y, int kind)
+MenuBall::MenuBall(Group& parent, float x, float y, std::string_view kind)
     : Image(parent, fmt::format("ball_{}.png", kind), 70, 70),
       xiniz(x),
       yiniz(y),
-      mov(runtime().decorRandom().between(0, 12)) {
+      mov(static_cast<float>(runtime().decorRandom().between(0, 12))) {
     setPosition(x, y);
 }
 
 MenuBall& creaPallina2(Group& parent, float x, float y, int kind) {
+    return creaPallina2(parent, x, y, std::to_string(kind));
+}
+
+MenuBall& creaPallina2(Group& parent, float x, float y, std::string_view kind) {
     return parent.add<MenuBall>(x, y, kind);
 }
 

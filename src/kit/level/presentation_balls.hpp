@@ -36,13 +36,14 @@ PresentationBall& creaPallinaPres2(Group& parent, float x, float y, int patternA
 /// A large ball for a menu to be kicked about in. It has no body until its scene gives it one.
 class MenuBall : public Image {
 public:
-    MenuBall(Group& parent, float x, float y, int kind);
+    /// Its picture is "ball_" and the kind.
+    MenuBall(Group& parent, float x, float y, std::string_view kind);
 
     /// Its home.
     const float xiniz;
     const float yiniz;
     /// Its place in the cycle of floating, drawn so that balls do not move in step.
-    int mov;
+    float mov;
     bool anim = false;
     bool bandSparato = false;
     bool band_dentro = false;
@@ -54,6 +55,7 @@ public:
 };
 
 MenuBall& creaPallina2(Group& parent, float x, float y, int kind);
+MenuBall& creaPallina2(Group& parent, float x, float y, std::string_view kind);
 
 // Shading for a small and a large ball, and their shadows on the ground.
 Image& creaOmbra(Group& parent, float x, float y);

@@ -232,14 +232,15 @@ def flag_sheet(text, colour):
     frames = []
     for frame in range(7):
         phase = frame / 7 * 2 * math.pi
-        top = [(12 + x, 18 + 4 * math.sin(phase + x / 14)) for x in range(0, 63, 7)]
-        bottom = [(x, y + 46) for x, y in reversed(top)]
+        # The cloth flies high on the pole: the menu's ball stands in front of the rest.
+        top = [(12 + x, 7 + 3 * math.sin(phase + x / 14)) for x in range(0, 63, 7)]
+        bottom = [(x, y + 32) for x, y in reversed(top)]
         cloth = polygon(top + bottom, linear(colour[0], colour[1]))
-        words = fitted(text, 60, 26, WHITE, "#fff3b8", 1.6)
-        label = place(14, 34 + 4 * math.sin(phase + 2.3), words)
+        words = fitted(text, 60, 24, WHITE, "#fff3b8", 1.6)
+        label = place(14, 11 + 3 * math.sin(phase + 2.3), words)
         frames.append(place(80 * frame, 0, [
-            stroke("M10 12V106", INK, 5), stroke("M10 12V106", SILVER[1], 2.6),
-            circle(10, 11, 4, GOLD[1], stroke=INK, stroke_width=1.5),
+            stroke("M10 6V106", INK, 5), stroke("M10 6V106", SILVER[1], 2.6),
+            circle(10, 5, 4, GOLD[1], stroke=INK, stroke_width=1.5),
             outlined(cloth, width=1.5), label,
         ]))
     return frames
