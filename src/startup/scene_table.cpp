@@ -12,6 +12,9 @@
 #include "scenes/earlier/practice/practice.hpp"
 #include "scenes/earlier/social/prova_facebook.hpp"
 #include "scenes/earlier/social/prova_facebook2.hpp"
+#include "scenes/earlier/time/level_time.hpp"
+#include "scenes/earlier/time/level_time_points.hpp"
+#include "scenes/earlier/time/time_retry.hpp"
 #include "scenes/level/brasilia.hpp"
 #include "scenes/map/mappa.hpp"
 #include "scenes/match/level_sfida.hpp"
@@ -63,6 +66,10 @@ void defineScenes(game::Game& game) {
     define<scenes::Saopaolo>(game, "saopaolo");
     define<scenes::Training>(game, "training");
     define<scenes::Riodejaneiro>(game, "riodejaneiro");
+    define<scenes::LevelTime>(game, "level_time");
+    define<scenes::LevelTimeRetry>(game, "level_time_retry");
+    define<scenes::LevelTimePoints>(game, "level_time_points");
+    define<scenes::LevelTimePointsRetry>(game, "level_time_points_retry");
 }
 
 }  // namespace startup

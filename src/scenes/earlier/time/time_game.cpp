@@ -1,0 +1,200 @@
+#include "scenes/earlier/time/time_game.hpp"
+
+#include <fmt/core.h>
+
+#include "engine/runtime.hpp"
+#include "kit/arcade/net.hpp"
+#include "kit/arcade/seconds_image.hpp"
+#include "play/goal_sensor.hpp"
+#include "play/hud.hpp"
+#include "play/press.hpp"
+
+namespace scenes {
+namespace {
+
+using namespace kit;
+
+/// The line that the ground shadow runs along.
+float shadowLine(float height) {
+    return height - height / 4.9F;
+}
+
+Image& ambienceImage(Scene& scene, std::string_view stem, int number) {
+    return game::fullScreenImage(scene, fmt::format("ambience/{}_{}.png", stem, number));
+}
+
+/// The full-screen pitch is a picture; the ball bounces on a flat body along its grass.
+WorldBody grassBody(Scene& scene, std::string sound) {
+    constexpr float kDepth = 40;
+    Rect& surface = hidden(scene.add<Rect>(2 * scene._W, kDepth));
+    surface.setPosition(scene._W / 2, shadowLine(scene._H) + 4 + kDepth / 2);
+    const Fixture grass{
+        .shape = boxPolygon(2 * scene._W, kDepth), .density = 2, .friction = 0.1F, .bounce = 0.4F};
+    return solidify(surface, {"Ground", BodyType::Static, {grass}}, std::move(sound));
+}
+
+BallKind ballOf(const Scene& scene, const TimeMode& mode, const data::Ambience& ambience) {
+    if (!mode.ambienceBall) return SkinBall{};
+    return ballKindOf(scene.game.db, ambience.ball);
+}
+
+}  // namespace
+
+TimeGame::PausedWorld::PausedWorld(engine::Runtime& runtime) {
+    runtime.physics().start();
+    runtime.physics().pause();
+}
+
+TimeGame::TimeGame(Group& view, game::Game& game, TimeMode mode)
+    : Scene(view, game),
+      world_(runtime()),
+      mode_(std::move(mode)),
+      sounds_(*this),
+      ambience_(game.db.ambienceInUse()),
+      record_(game.db.record(mode_.record)),
+      errorPeriod_(drawErrorPeriod(runtime().random())),
+      background_(ambienceImage(*this, "background", ambience_.background)),
+      campo_(ambienceImage(*this, "campo", ambience_.campo)),
+      porta_(add<play::GoalLayer>("porta", ambience_.porta, ambience_.anim)),
+      rect_(play::goalLine(*this, {_W - _W / 7, _H / 2 + _H / 20, _W - _W / 7 + 10,
+                                   _H / 2 + _H / 20 + mode_.sensorHeight})),
+      rete_(creaRete(*this)),
+      pre_rete_(creaPreRete(*this)),
+      om_t_(at(createImage(*this, "ball_om_terra.png", 35, 24), mode_.firstBall.x, shadowLine(_H))),
+      ball_(creaPallina(*this, mode_.firstBall.x, mode_.firstBall.y,
+                        ballOf(*this, mode_, ambience_))),
+      om_(at(createImage(*this, "ball_om.png", 30, 30), mode_.firstBall.x, mode_.firstBall.y)),
+      inPlay_(*this, ball_, {.ringTurnsPerHit = 0, .ambienceDrag = true}),
+      traversa_(creaTraversa(*this)),
+      meta_porta_(add<play::GoalLayer>("meta_porta", ambience_.porta, ambience_.anim)),
+      ground_(grassBody(*this, sounds_.file("rimbalzo_terra"))),
+      hud_(add<TimeHud>(mode_.hud, 0, record_,
+                        mode_.record == data::RecordRow::TimePoints
+                            ? std::optional(game.db.total(data::TotalRow::BestShot))
+                            : std::nullopt)),
+      pausa_(createImage(*this, "ambience/tasto_pausa.png", mode_.pauseSize, mode_.pauseSize)),
+      fischio_back_(
+          hidden(at(createImage(*this, "ambience/fischio_back.png", 200, 200), _W / 2, _H / 2))),
+      fischio_(at(createImage(*this, "fischietto.png", 100, 70), _W + 50, _H / 2)),
+      tracker_(*this),
+      pauseGroup_(*this, tracker_, sounds_, mode_.dimmed),
+      fineGroup_(add<TimeEndGroup>(mode_.end)),
+      top_(add<Group>()),
+      exit_(*this) {
+    game.stopThemeSong();
+    for (const char* stem : {"rete", "rimbalzo_terra", "rimbalzo_traversa", "fischio",
+                             "fischio_finale", "beep", "effetto_crash", "explosion"}) {
+        sounds_.preload(stem);
+    }
+    pre_rete_.node.setPosition(rect_.node.position());
+    traversa_.node.setPosition(_W - _W / 6 - _W / 200, _H - _H / 3 - _H / 7 - _H / 300);
+    traversa_.body.rename("Traversa");
+    fischio_back_.setScale(0.7F);
+    const float half = mode_.pauseSize / 2 + 2;
+    pausa_.setPosition(mode_.pauseWaits ? Vec2{_W + half, -half} : Vec2{_W - half, half});
+    ball_.body.setVelocity(mode_.firstVelocity);
+    inPlay_.showRing();
+}
+
+void TimeGame::startClock() {
+    playing_ = true;
+    timer_ = every(1000ms, [this] { tickTimer(); });
+    pauseButton_ = pressButton(pausa_, [this] { pausaGame(true); });
+}
+
+void TimeGame::tickTimer() {
+    // The timer runs as long as the game, so that seconds won back at 0 run down again.
+    if (clock_.out()) return;
+    clock_.tick();
+    hud_.showClock(clock_);
+}
+
+void TimeGame::showSeconds(int value, Vec2 place) {
+    SecondsImage& image = createSecPiuMenoImage(top_, value, 2);
+    image.setPosition(place);
+    image.setScale(0.8F);
+    image.setAlpha(0);
+    tween(image)
+        .to({.scale = 1, .alpha = 1}, 80ms)
+        .to({.y = place.y - 30, .scale = 1.1F}, 300ms)
+        .to({.y = place.y - 130, .scale = 1.3F, .alpha = 0}, 400ms)
+        .thenRemove();
+    hud_.showClock(clock_);
+}
+
+void TimeGame::pausaGame(bool panel) {
+    if (!playing_) return;
+    playing_ = false;
+    runtime().physics().pause();
+    timer_.pause();
+    detachPlay();
+    if (mode_.hudLeavesOnPause) {
+        tween(hud_).to({.x = -_W / 2}, 300ms);
+        tween(pausa_).to({.x = pausa_.x() + 100, .y = pausa_.y() - 100}, 300ms);
+    }
+    if (panel) openPausePanel();
+}
+
+void TimeGame::openPausePanel() {
+    pauseGroup_.open([this] {
+        if (exit_.leaving()) return;
+        for (PanelButton* button : pauseGroup_.buttons()) {
+            panelButtons_.push_back(pressButton(button->node, [this, button] {
+                // One press decides; the others are out of use at once.
+                panelButtons_.clear();
+                if (button == &pauseGroup_.resume) {
+                    resumeGame();
+                } else {
+                    cambiaScena(button == &pauseGroup_.menu ? "menu" : mode_.retryScene);
+                }
+            }));
+        }
+        pauseGroup_.toggles.listen();
+    });
+}
+
+void TimeGame::resumeGame() {
+    panelButtons_.clear();
+    pauseGroup_.close();
+    if (mode_.hudLeavesOnPause) {
+        tween(hud_).to({.x = 0}, 300ms);
+        tween(pausa_).to({.x = pausa_.x() - 100, .y = pausa_.y() + 100}, 300ms);
+    }
+    playing_ = true;
+    runtime().physics().start();
+    timer_.resume();
+    attachPlay();
+    pauseButton_ = pressButton(pausa_, [this] { pausaGame(true); });
+}
+
+void TimeGame::fineSbloc() {
+    if (!fineBandTran_) {
+        openPausePanel();
+        return;
+    }
+    offerWayOut();
+}
+
+void TimeGame::offerWayOut() {
+    tween(fineGroup_.background3).to({.x = _W / 2}, 150ms);
+    for (PanelButton* button : {&fineGroup_.menu, &fineGroup_.retry}) {
+        tween(button->node).to({.x = button->rest.x}, 200ms).then([this, button] {
+            if (exit_.leaving()) return;
+            panelButtons_.push_back(pressButton(button->node, [this, button] {
+                panelButtons_.clear();
+                cambiaScena(button == &fineGroup_.menu ? "menu" : mode_.retryScene);
+            }));
+        });
+    }
+}
+
+void TimeGame::cambiaScena(const std::string& target) {
+    if (!exit_.leave(target)) return;
+    playing_ = false;
+    detachPlay();
+    panelButtons_.clear();
+    pauseGroup_.toggles.stopListening();
+    tracker_.stop();
+}
+
+}  // namespace scenes

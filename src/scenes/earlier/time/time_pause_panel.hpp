@@ -1,0 +1,43 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "play/audio_toggles.hpp"
+
+namespace scenes {
+
+/// A button of a panel, and the place it rests at once it has come in.
+struct PanelButton {
+    engine::Image& node;
+    engine::Vec2 rest;
+    /// Where it waits, from its rest, while the panel is away.
+    engine::Vec2 away;
+};
+
+/// The pause panel of the time modes: a dark layer, retry, menu and resume, and the switches for
+/// music and effects. It is clear until it opens.
+class TimePausePanel {
+public:
+    TimePausePanel(kit::Scene& scene, play::TouchTracker& tracker, play::FixedSounds& sounds,
+                   float dimmed);
+
+    engine::Group& group;
+    engine::Rect& background1;
+    PanelButton retry;
+    PanelButton menu;
+    PanelButton resume;
+    play::AudioToggles toggles;
+
+    /// The buttons come in; `arrived` runs once resume is in place.
+    void open(std::function<void()> arrived);
+    /// Back to where they wait, at once out of use.
+    void close();
+    std::vector<PanelButton*> buttons() { return {&retry, &menu, &resume}; }
+
+private:
+    float dimmed_;
+};
+
+}  // namespace scenes

@@ -1,0 +1,176 @@
+#include <algorithm>
+#include <regex>
+
+#include "tests/support/kicking_test.hpp"
+
+namespace scenes {
+namespace {
+
+using namespace support;
+using namespace testing;
+
+/// The two time modes, played through the game.
+class TimeModes : public KickingTest {
+protected:
+    /// The clock as it reads in the bottom-left corner, such as "1:59".
+    std::string clock() {
+        auto seen = look().images;
+        std::erase_if(seen, [](const playtest::Seen& image) {
+            return image.box.centre().x > 150 || image.box.centre().y < kH - 50 ||
+                   image.visible.width() <= 0;
+        });
+        std::ranges::sort(seen, {}, [](const playtest::Seen& image) { return image.box.left; });
+        static const std::regex digit("ambience/([0-9])_2\\.png");
+        std::string read;
+        for (const auto& image : seen) {
+            std::smatch match;
+            if (std::regex_match(image.name, match, digit)) read += match[1].str();
+            if (image.name == "ambience/doppio_punti.png") read += ':';
+        }
+        return read;
+    }
+
+    void startTime() {
+        session().enter("level_time");
+        ASSERT_TRUE(soon(ShowsText("Tap on screen to START")));
+        session().tap({100, 200});
+        session().wait(100ms);
+    }
+
+    bool errorBall() { return look().image("ball_error.png").has_value(); }
+
+    /// Puts the ball over the line; it counts 300 ms later and drops out. An error ball is kicked
+    /// away instead, which costs nothing.
+    void score() {
+        while (true) {
+            ASSERT_TRUE(soon(ShowsImage("ambience/ball_1.png"), 3s)) << "the ball comes in";
+            if (!errorBall()) break;
+            miss();
+        }
+        crossLine(200, 400);
+        session().wait(400ms);
+        awaitBallOut();
+    }
+
+    void hitCrossbarTimes(int times) {
+        for (int i = 0; i < times; ++i) {
+            bounceOffCrossbar();
+            session().wait(200ms);
+        }
+    }
+
+    /// Kicks every ball off the pitch until the clock is out and the last ball has left.
+    void playOut() {
+        for (int ball = 0; playing() && ball < 200; ++ball) {
+            putBall({100, 150});
+            session().wait(2s);
+            if (!playing()) break;
+            miss();
+        }
+        ASSERT_FALSE(playing());
+    }
+};
+
+TEST_F(TimeModes, TheClockStartsAtTheFirstReleaseAndNotAtAPress) {
+    session().enter("level_time");
+    ASSERT_TRUE(soon(ShowsText("Tap on screen to START")));
+    EXPECT_EQ(clock(), "2:00");
+    session().down({100, 200});
+    session().wait(1500ms);
+    EXPECT_EQ(clock(), "2:00");
+    EXPECT_THAT(look(), ShowsText("Tap on screen to START"));
+    session().up({100, 200});
+    session().wait(1000ms);
+    EXPECT_EQ(clock(), "1:59");
+    EXPECT_THAT(look(), Not(ShowsText("Tap on screen to START")));
+}
+
+TEST_F(TimeModes, ACancelledTouchIsLetGoWithoutStartingTheGame) {
+    session().enter("level_time");
+    ASSERT_TRUE(soon(ShowsText("Tap on screen to START")));
+    session().down({100, 200});
+    session().cancel({100, 200});
+    session().wait(1500ms);
+    EXPECT_EQ(clock(), "2:00");
+    session().down({300, 200}, 2);
+    session().up({300, 200}, 2);
+    session().wait(1100ms);
+    EXPECT_EQ(clock(), "1:59") << "a second finger is followed once the first has gone";
+}
+
+TEST_F(TimeModes, APauseKeepsTheRestOfTheSecondAndRetryStartsANewGame) {
+    startTime();
+    session().wait(1500ms);
+    EXPECT_EQ(clock(), "1:59");
+    session().tapImage("ambience/tasto_pausa.png");
+    session().wait(5s);
+    session().tapImage("ambience/tasto_resume.png");
+    session().wait(300ms);
+    EXPECT_EQ(clock(), "1:59");
+    session().wait(200ms);
+    EXPECT_EQ(clock(), "1:58") << "the tick came with the rest of the interrupted second";
+
+    session().tapImage("ambience/tasto_pausa.png");
+    session().wait(300ms);
+    session().tapImage("ambience/tasto_retry.png");
+    ASSERT_TRUE(soon(InScene("level_time_retry")));
+    for (const auto& image : look().images)
+        EXPECT_EQ(image.name, "Loading.png") << "only the overlay";
+    ASSERT_TRUE(soon(InScene("level_time"), 600ms));
+    EXPECT_EQ(clock(), "2:00");
+}
+
+TEST_F(TimeModes, AGoalAfterThreeCrossbarHitsUnlocksTheSecondAlbumAndStopsTheClock) {
+    startTime();
+    hitCrossbarTimes(2);
+    score();
+    session().wait(500ms);
+    EXPECT_THAT(look(), Not(ShowsImage("ambience/lock.png"))) << "two hits are not enough";
+    EXPECT_FALSE(game().db.ballAlbumUnlocked(2));
+
+    hitCrossbarTimes(3);
+    crossLine(200, 400);
+    session().wait(100ms);
+    ASSERT_TRUE(soon(ShowsImage("ambience/lock.png")));
+    EXPECT_TRUE(game().db.ballAlbumUnlocked(2));
+    const std::string stopped = clock();
+    session().wait(3s);
+    EXPECT_EQ(clock(), stopped);
+    ASSERT_TRUE(soon(ShowsImage("ambience/lock_unlocked.png")));
+    session().wait(500ms);
+    session().tapImage("ambience/tasto_back.png");
+    ASSERT_TRUE(soon(ShowsImage("ambience/tasto_resume.png")));
+    session().wait(300ms);
+    session().tapImage("ambience/tasto_resume.png");
+    session().wait(1100ms);
+    EXPECT_NE(clock(), stopped);
+}
+
+TEST_F(TimeModes, AGameOfTenGoalsRaisesTheRecordAndTheTotalAndASecondStampsNoRecord) {
+    session();
+    sql("UPDATE scores_of_game_000 SET value = 3 WHERE id = 2");
+    sql("UPDATE total_goals_game_000 SET num = 995 WHERE id = 2");
+    startTime();
+    for (int goal = 0; goal < 10; ++goal) score();
+    playOut();
+    EXPECT_EQ(game().db.record(data::RecordRow::TimeGoals), 10);
+    EXPECT_EQ(game().db.total(data::TotalRow::Time), 1005);
+    ASSERT_TRUE(soon(ShowsImage("ambience/record_ok.png"), 10s));
+    EXPECT_THAT(look(), Not(ShowsImage("ambience/record_no.png")));
+    ASSERT_TRUE(soon(ShowsImage("ambience/tasto_retry.png")));
+    session().wait(500ms);
+
+    session().tapImage("ambience/tasto_retry.png");
+    ASSERT_TRUE(soon(InScene("level_time_retry")));
+    ASSERT_TRUE(soon(InScene("level_time")));
+    ASSERT_TRUE(soon(ShowsText("Tap on screen to START")));
+    session().tap({100, 200});
+    for (int goal = 0; goal < 10; ++goal) score();
+    playOut();
+    ASSERT_TRUE(soon(ShowsImage("ambience/record_no.png"), 10s));
+    EXPECT_EQ(game().db.record(data::RecordRow::TimeGoals), 10);
+    EXPECT_EQ(game().db.total(data::TotalRow::Time), 1015);
+}
+
+}  // namespace
+}  // namespace scenes
