@@ -44,10 +44,9 @@ TEST(CountUpRules, TheScoreGrowsByAnAverageGoalAndEndsOnThePoints) {
         int points;
         std::vector<int> shown;
     } games[] = {
-        {3, 10, {3, 6, 9, 10}},
-        {5, 7, {1, 2, 3, 4, 5, 7}},
-        {1, 37, {37, 37}},
-        {2, 0, {0, 0, 0}},
+        {3, 10, {3, 6, 9, 10}},     {5, 7, {1, 2, 3, 4, 5, 7}},
+        {1, 37, {37, 37}},          {2, 0, {0, 0, 0}},
+        {5, 3, {1, 2, 3, 3, 3, 3}}, {7, 250, {35, 70, 105, 140, 175, 210, 245, 250}},
     };
     for (const auto& [goals, points, shown] : games) {
         std::vector<int> ticks;

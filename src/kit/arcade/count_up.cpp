@@ -19,7 +19,8 @@ Millis CountUpPace::intervalFor(int goals) const {
 
 int countedScore(int tick, int goals, int points) {
     if (tick > goals || goals <= 0) return points;
-    return std::min(points / goals * tick, points);
+    // Fewer points than goals still count up, a point a tick.
+    return std::min(std::max(1, points / goals) * tick, points);
 }
 
 int beepChannel(const Audio& audio) {

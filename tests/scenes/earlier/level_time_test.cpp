@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <regex>
 
+#include <SQLiteCpp/SQLiteCpp.h>
+
 #include "tests/support/kicking_test.hpp"
 
 namespace scenes {
@@ -35,6 +37,10 @@ protected:
         ASSERT_TRUE(soon(ShowsText("Tap on screen to START")));
         session().tap({100, 200});
         session().wait(100ms);
+    }
+
+    int sqlNumber(const std::string& query) {
+        return SQLite::Database(dataDir.path() / data::kDatabaseFile).execAndGet(query).getInt();
     }
 
     bool errorBall() { return look().image("ball_error.png").has_value(); }
@@ -170,6 +176,102 @@ TEST_F(TimeModes, AGameOfTenGoalsRaisesTheRecordAndTheTotalAndASecondStampsNoRec
     ASSERT_TRUE(soon(ShowsImage("ambience/record_no.png"), 10s));
     EXPECT_EQ(game().db.record(data::RecordRow::TimeGoals), 10);
     EXPECT_EQ(game().db.total(data::TotalRow::Time), 1015);
+}
+
+TEST_F(TimeModes, AnEndThatCannotBeStoredStoresNothingAndStillOffersTheWayOut) {
+    session();
+    refuse("UPDATE ON total_goals_game_000");
+    startTime();
+    score();
+    playOut();
+    ASSERT_TRUE(soon(ShowsDialog(_)));
+    session().answer(session().dialog()->buttons.front());
+    EXPECT_EQ(game().db.record(data::RecordRow::TimeGoals), 0) << "all or nothing";
+    ASSERT_TRUE(soon(ShowsImage("ambience/tasto_retry.png"), 10s));
+}
+
+TEST_F(TimeModes, ASwipeDuringAPauseLeavesTheFrozenBallAlone) {
+    startTime();
+    putBall({200, 150});
+    session().wait(engine::kStep);
+    session().tapImage("ambience/tasto_pausa.png");
+    session().wait(400ms);
+    session().flick({120, 120}, {280, 180}, 80ms);
+    EXPECT_LT(ball().velocity().length(), 50);
+    session().tapImage("ambience/tasto_resume.png");
+    session().wait(100ms);
+    putBall({200, 150});
+    session().flick({120, 120}, {280, 180}, 80ms);
+    EXPECT_GT(ball().velocity().x, 300) << "the same swipe kicks once play is on";
+}
+
+TEST_F(TimeModes, TheSwitchesStoreOneOrZeroAndTakeAnyOtherNumberAsOn) {
+    session();
+    sql("UPDATE vol_000 SET sound = 100, song = 0 WHERE id = 1");
+    startTime();
+    session().tapImage("ambience/tasto_pausa.png");
+    ASSERT_TRUE(soon(ShowsImage("ambience/tasto_resume.png")));
+    session().wait(300ms);
+    EXPECT_THAT(look(), AllOf(ShowsImage("ambience/tasto_sound.png"),
+                              ShowsImage("ambience/tasto_music_off.png")));
+    session().tapImage("ambience/tasto_sound.png");
+    session().tapImage("ambience/tasto_music_off.png");
+    session().wait(300ms);
+    EXPECT_FALSE(game().db.volume().sound);
+    EXPECT_TRUE(game().db.volume().song);
+    EXPECT_EQ(sqlNumber("SELECT song FROM vol_000 WHERE id = 1"), 1);
+}
+
+TEST_F(TimeModes, SecondsWonBackAtZeroRunDownAgainAndTheGameStillEnds) {
+    startTime();
+    // Bring in an error ball and let it rest on the pitch until the time is up.
+    while (!errorBall()) {
+        miss();
+        ASSERT_TRUE(soon(ShowsImage("ambience/ball_1.png"), 3s));
+    }
+    putBall({200, 150});
+    ASSERT_TRUE(session().waitUntil([&] { return clock() == "0:00"; }, 130s));
+    bounceOffCrossbar();
+    session().wait(100ms);
+    EXPECT_EQ(clock(), "0:10");
+    session().wait(2s);
+    EXPECT_EQ(clock(), "0:08");
+    playOut();
+    ASSERT_TRUE(soon(ShowsImage("ambience/tasto_retry.png")));
+}
+
+TEST_F(TimeModes, PointsAreKeptAsTheRecordAndTheGoalsJoinTheTimeTotal) {
+    session().enter("level_time_points");
+    session().wait(300ms);
+    for (int goal = 0; goal < 3; ++goal) score();
+    const int best = game().db.total(data::TotalRow::BestShot);
+    EXPECT_GT(best, 0) << "the best shot is kept at once";
+    playOut();
+    const int points = game().db.record(data::RecordRow::TimePoints);
+    EXPECT_GE(points, 3 * 16);
+    EXPECT_EQ(game().db.total(data::TotalRow::Time), 3);
+    EXPECT_EQ(game().db.record(data::RecordRow::TimeGoals), 0)
+        << "the goal record is the other mode's";
+    ASSERT_TRUE(soon(ShowsImage("ambience/record_ok.png"), 10s));
+}
+
+TEST_F(TimeModes, APointsGoalAfterThreeCrossbarHitsUnlocksTheThirdField) {
+    session().enter("level_time_points");
+    session().wait(300ms);
+    hitCrossbarTimes(2);
+    score();
+    EXPECT_FALSE(game().db.fieldUnlocked(3));
+    hitCrossbarTimes(3);
+    crossLine(200, 400);
+    ASSERT_TRUE(soon(ShowsImage("ambience/background_menu_3.png")));
+    EXPECT_TRUE(game().db.fieldUnlocked(3));
+    ASSERT_TRUE(soon(ShowsImage("ambience/tasto_back.png"), 9s));
+    session().wait(300ms);
+    session().tapImage("ambience/tasto_back.png");
+    session().wait(600ms);
+    session().tapImage("ambience/tasto_resume.png");
+    session().wait(300ms);
+    EXPECT_TRUE(playing());
 }
 
 }  // namespace

@@ -78,7 +78,8 @@ TimeEndGroup::TimeEndGroup(Group& parent, const TimeEndFigures& figures)
     ground.setTopLeft(0, 0);
     ground.toBack();
     const float labelY = -(0.35F * figures.goalsLabel.height - 10);
-    goals_text.setPosition(figures.goalsLabel.width, labelY);
+    // Near the panel's left end, so that the count leaves room for the stamp.
+    goals_text.setPosition(figures.goalsLabel.width / 2 + W / 20, labelY);
     Image& goalsShadow = createImage(goalsBorder, "ambience/goals_text_om.png",
                                      figures.goalsLabel.width, figures.goalsLabel.height);
     goalsShadow.setPosition(goals_text.x(), goals_text.y() + 1);

@@ -88,7 +88,12 @@ void TimeGame::countUp() {
 void TimeGame::fineGame2() {
     const bool record = endScore() > record_;
     Image& stamp = record ? fineGroup_.rec_ok : fineGroup_.rec_no;
-    const Vec2 place = fineGroup_.stampPlace;
+    // It stands clear of the count, short of the buttons.
+    const float half = stamp.width() / 2;
+    const float clear = fineGroup_.goals->box().right + fineGroup_.goalsBorder.x() + half + 4;
+    const float limit = fineGroup_.menu.rest.x - 25 - half - 4;
+    const Vec2 place{std::min(std::max(fineGroup_.stampPlace.x, clear), limit),
+                     fineGroup_.stampPlace.y};
     stamp.setPosition(place.x, place.y - 100);
     tween(stamp).to({.y = place.y, .scale = 1, .alpha = 1}, 200ms).then([this, record] {
         sounds_.play("effetto_crash", channels_.crash);

@@ -67,12 +67,18 @@ void TimeGame::follow() {
 
 void TimeGame::flight() {
     Body& body = ball_.body;
+    const Vec2 velocity = body.velocity();
+    // A ball that has come to rest beyond the edge, behind the net, can never be kicked again.
+    const bool offScreen = ball_.x() < 0 || ball_.x() > _W;
+    if (offScreen && play::speedOf(velocity) == 0 && !ball_.sensor_band) {
+        inPlay_.sink();
+        return;
+    }
     if (!ball_.bandSparato) {
         body.setVelocity(body.velocity() * damped(kLinearDamping));
         body.setSpin(body.spin() * damped(kAngularDamping));
         return;
     }
-    const Vec2 velocity = body.velocity();
     if (play::speedOf(velocity) == 0) {
         if (!ball_.sensor_band) inPlay_.sink();
         return;
