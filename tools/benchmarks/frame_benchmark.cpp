@@ -103,12 +103,23 @@ void hubFrame(benchmark::State& state) {
     compareFrames(state, player.session(), [&] { player.session().wait(engine::kStep); });
 }
 
+/// A time game in play: its full-screen layers, the ball coming in and the clock.
+void timeFrame(benchmark::State& state) {
+    support::Veteran player(2);
+    playtest::Session& session = player.session();
+    session.enter("level_time");
+    session.tap({100, 200});
+    session.wait(500ms);
+    compareFrames(state, session, [&] { session.wait(engine::kStep); });
+}
+
 void asFrames(benchmark::internal::Benchmark* frames) {
     frames->UseManualTime()->Iterations(378)->Unit(benchmark::kMillisecond);
 }
 BENCHMARK(levelFrame)->Apply(asFrames);
 BENCHMARK(mapPinchFrame)->Apply(asFrames);
 BENCHMARK(hubFrame)->Apply(asFrames);
+BENCHMARK(timeFrame)->Apply(asFrames);
 
 }  // namespace
 }  // namespace bench
