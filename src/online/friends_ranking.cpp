@@ -67,6 +67,8 @@ std::filesystem::path FriendsRanking::profilePhoto() const {
 void FriendsRanking::listen(const engine::SocialEvent& event) {
     using enum engine::SessionEvent::Kind;
     if (const auto* session = std::get_if<engine::SessionEvent>(&event)) {
+        // The login may be another scene's, whose spinner waits for it; asking again shows it anew.
+        setBusy(false);
         // The server answers only for the player whose login a request bears.
         if (session->kind == LoggedIn || session->kind == LoggedOut)
             server_.setLogin(session->token);

@@ -32,8 +32,8 @@ protected:
                            name, "http://127.0.0.1:1/" + id + ".jpg");
     }
 
-    /// Logs in at the mode choice, as Ann.
-    void logIn() {
+    /// Taps the login at the mode choice, up to the network's dialog.
+    void startLogin() {
         for (const auto& card : game().db.get_spiegazioni()) {
             EXPECT_TRUE(card.id == 14 || game().db.markTutorialDone(card.id));
         }
@@ -41,6 +41,11 @@ protected:
         session().wait(1s);
         session().tapText(game().db.menuTexts(game().db.language()).login);
         ASSERT_TRUE(soon(ShowsDialog(_)));
+    }
+
+    /// Logs in at the mode choice, as Ann.
+    void logIn() {
+        startLogin();
         session().answer("Ann");
         ASSERT_TRUE(session().waitUntil([&] { return game().online.facebook.my_login; }, 5s));
     }

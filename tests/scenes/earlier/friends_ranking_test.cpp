@@ -208,5 +208,19 @@ TEST_F(FriendsRanking, EnteredByNameWithAndWithoutALogin) {
     EXPECT_EQ(friends(), "1:0:-;2:2:-;3:1:-;");
 }
 
+// The latest login names the listener, so the live login's answer can reach the ranking's.
+TEST_F(FriendsRanking, TheSpinnerGoesWhenTheRankingHearsAnotherScenesLogin) {
+    seedPlayers({});
+    startLogin();
+    session().holdAnswers(true);
+    session().answer("Ann");
+    ASSERT_TRUE(session().activityShown());
+    session().enter(kRanking);
+    session().wait(1500ms);
+    session().holdAnswers(false);
+    ASSERT_TRUE(soon(ShowsImage(kRankingButton)));
+    EXPECT_FALSE(session().activityShown());
+}
+
 }  // namespace
 }  // namespace scenes
