@@ -127,7 +127,7 @@ Practice::Practice(Group& view, game::Game& game, const PracticeSetup& setup)
 
     TextObject& text = creaTextGoalWidth(*this, "Tap on your screen when you are ready to START",
                                          20, kScoreGold, _W / 2);
-    text_ = at(text, _W / 2, _H / 2);
+    text_ = at(text.centreLines(), _W / 2, _H / 2);
 
     attachPlay();
     tracker_.emplace(*this);
