@@ -21,6 +21,9 @@ void StripeSwipe::follow(const Touch& touch) {
     if (scene_.touchEvent != touch.id) return;
     if (touch.began()) {
         anchor_ = touch.position;
+        // A finger put down beside the ball and swept onto it kicks at its own pace, not at
+        // one measured from an earlier touch.
+        lastMove_ = touch.time;
         if (style_.downIsAMove) last_ = touch.position;
         return;
     }

@@ -11,7 +11,8 @@ struct StripeStyle {
     /// The trail pictures "line_N" and "line_N_fine".
     int stripe = 5;
     Millis shrink = 200ms;
-    /// Whether the finger's touch-down counts as its last move, from which a kick is measured.
+    /// Whether the finger's touch-down is its last place, from which a kick is measured. Its time
+    /// always is.
     bool downIsAMove = true;
 };
 

@@ -123,6 +123,16 @@ TEST_F(LevelArcadePoints, AKickTakesHalfTheFingerWithinItsLimits) {
     EXPECT_NEAR(ball().velocity().y, -600, 30);
 }
 
+TEST_F(LevelArcadePoints, AFingerPutDownBesideTheBallKicksItAtItsPace) {
+    enter();
+    session().wait(2s);
+    putBall({200, 150});
+    session().down({150, 150});
+    session().wait(engine::kStep);
+    session().move({200, 150});
+    EXPECT_GT(ball().velocity().x, 500);
+}
+
 TEST_F(LevelArcadePoints, TheCountUpPassesTheModesMarkAndTheTotalIsStored) {
     sql("UPDATE total_goals_game_000 SET num = 998 WHERE id = 1");
     enter();
