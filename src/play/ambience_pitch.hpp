@@ -11,7 +11,12 @@ namespace play {
 float shadowLine(float height);
 
 /// A full-screen picture of the ambience family, such as "background" number 3.
-engine::Image& ambienceImage(kit::Scene& scene, std::string_view stem, int number);
+engine::Image& ambienceImage(engine::Group& parent, std::string_view stem, int number);
+
+/// The field: the back picture of its number seen through the pitch's mask.
+engine::Image& ambienceField(engine::Group& parent, int number, float alpha);
+/// The pitch's lines in a colour of their own.
+engine::Rect& pitchLines(engine::Group& parent, engine::Color colour);
 
 /// The full-screen pitch is a picture; the ball bounces on a flat body along its grass.
 kit::WorldBody ambiencePitchBody(kit::Scene& scene, std::string sound);

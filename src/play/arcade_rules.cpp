@@ -43,6 +43,11 @@ int arcadePoints(const Crossing& crossing, const Shot& shot, float screenHeight)
     return static_cast<int>(std::floor(multiplier * crossing.velocity.length() / 25)) * band;
 }
 
+bool leavingCosts(const Shot& ball) {
+    if (ball.sensor_band) return false;
+    return !ball.band_err || (!ball.bandSparato && !ball.bandTraversa());
+}
+
 ArcadeServe arcadeServe(engine::Random& random, float screenWidth) {
     const auto r = static_cast<float>(random.between(1, 400));
     const auto speed = static_cast<float>(random.between(200, 300));

@@ -32,6 +32,10 @@ int heightBand(float y, float screenHeight);
 /// A goal's points. A ball in off the crossbar with no new kick counts as the fourth band.
 int arcadePoints(const Crossing& crossing, const Shot& shot, float screenHeight);
 
+/// A ball that leaves the screen without a goal costs an error or a life, unless it was an error
+/// ball that was kicked away or came off the crossbar.
+bool leavingCosts(const Shot& ball);
+
 /// How the next ball comes in.
 struct ArcadeServe {
     Vec2 from;

@@ -4,24 +4,30 @@ namespace play {
 
 using namespace kit;
 
-ErrorMarks::ErrorMarks(Group& layer, float height, const FixedSounds& sounds, int channel)
+ErrorMarks::ErrorMarks(Group& layer, float height, const FixedSounds& sounds, int channel,
+                       const ErrorMarksLook& look)
     : sounds_(sounds), channel_(channel) {
-    const float y = height - 18;
-    constexpr std::array<float, 3> kXs{18, 54, 90};
-    for (float x : kXs)
-        markers_.push_back({at(createImage(layer, "ball_error_off.png", 20, 20), x, y)});
+    const float y = height - look.inset;
+    for (int i = 0; i < 3; ++i) {
+        const float x = look.inset + static_cast<float>(i) * look.spacing;
+        markers_.push_back(
+            {at(createImage(layer, "ball_error_off.png", look.size, look.size), x, y)});
+    }
     for (Marker& marker : markers_) {
-        marker.on = &at(createImage(layer, "ball_error_on.png", 35, 35), marker.off.x(), y);
+        marker.on =
+            &at(createImage(layer, look.lit, look.litSize, look.litSize), marker.off.x(), y);
         marker.on->setAlpha(0);
         marker.on->setScale(0.1F);
     }
     // Only the first two can be given back.
     for (std::size_t i = 0; i < 2; ++i) {
         Marker& marker = markers_[i];
-        marker.c1 = &at(createImage(layer, "cerchio1.png", 80, 80), marker.off.x(), y);
+        marker.c1 = &at(createImage(layer, "cerchio1.png", look.innerRing, look.innerRing),
+                        marker.off.x(), y);
         marker.c1->setScale(0.3F);
         marker.c1->setAlpha(0);
-        marker.c2 = &at(createImage(layer, "cerchio2.png", 90, 90), marker.off.x(), y);
+        marker.c2 = &at(createImage(layer, "cerchio2.png", look.outerRing, look.outerRing),
+                        marker.off.x(), y);
         marker.c2->setScale(0.1F);
         marker.c2->setAlpha(0);
     }

@@ -10,8 +10,6 @@ using namespace kit;
 constexpr float kSmallLabel = 0.75F;
 constexpr float kSmallNumber = 0.6F;
 constexpr float kLabelHeight = 23.1F;
-constexpr Vec2 kPauseAway{100, -100};
-constexpr Millis kSlide = 300ms;
 
 Image& label(Group& layer, std::string_view file, Size size, Vec2 place, float scale = 1) {
     Image& image = at(createImage(layer, file, size.width, size.height), place.x, place.y);
@@ -25,8 +23,8 @@ PointsHud::PointsHud(Scene& scene, Group& layer, const FixedSounds& sounds, int 
                      int record, int bestShot)
     : marks(layer, scene._H, sounds, errorChannel),
       pausa(at(createImage(layer, "tasto_pausa.png", 40, 40), scene._W - 22, 22)),
-      scene_(scene),
       layer_(layer),
+      slide_(scene._W, pausa),
       goals_text_(label(layer, "goals_text.png", {110, 30}, {60, 20})),
       best_text_(label(layer, "best_text.png", {110, kLabelHeight},
                        {kSmallLabel * 110 / 2 + 5, 20 + 15 + kSmallLabel * kLabelHeight / 2 + 5},
@@ -35,17 +33,15 @@ PointsHud::PointsHud(Scene& scene, Group& layer, const FixedSounds& sounds, int 
                         {kSmallLabel * 6.25F * kLabelHeight / 2 + 5,
                          best_text_.y() + kLabelHeight / 2 + kSmallLabel * kLabelHeight / 2 + 5},
                         kSmallLabel)),
-      pausaHome_(pausa.position()) {
-    for (Node* piece : marks.pieces()) add(*piece);
-    add(goals_text_);
-    goals_ = number(0, 1, goals_text_, 10);
-    add(*goals_);
-    add(best_text_);
-    goals_best_ = number(record, kSmallNumber, best_text_, 5);
-    add(*goals_best_);
-    add(bshot_text_);
-    goals_bshot_ = number(bestShot, kSmallNumber, bshot_text_, 5);
-    add(*goals_bshot_);
+      goals_(number(0, 1, goals_text_, 10)),
+      goals_best_(number(record, kSmallNumber, best_text_, 5)),
+      goals_bshot_(number(bestShot, kSmallNumber, bshot_text_, 5)) {
+    for (Node* piece : marks.pieces()) slide_.add(*piece);
+    for (Node* piece : {static_cast<Node*>(&goals_text_), static_cast<Node*>(goals_.get()),
+                        static_cast<Node*>(&best_text_), static_cast<Node*>(goals_best_.get()),
+                        static_cast<Node*>(&bshot_text_), static_cast<Node*>(goals_bshot_.get())}) {
+        slide_.add(*piece);
+    }
     pausa.toFront();
 }
 
@@ -57,48 +53,26 @@ NumberImage& PointsHud::number(long long value, float scale, const Image& label,
     return made;
 }
 
-void PointsHud::add(Node& node) {
-    pieces_.push_back({&node, node.position()});
-}
-
-void PointsHud::replace(engine::Ref<NumberImage>& slot, NumberImage& made) {
-    Node* old = slot.get();
-    const auto piece = std::ranges::find(pieces_, old, &Piece::node);
-    if (piece != pieces_.end()) pieces_.erase(piece);
-    if (old) old->remove();
-    slot = made;
-    add(made);
-    made.setPosition(placeOf(pieces_.back()));
+void PointsHud::setPoints(int points) {
+    NumberImage& made = number(points, 1, goals_text_, 5);
+    slide_.replace(goals_.get(), made);
+    goals_ = made;
     pausa.toFront();
 }
 
-Vec2 PointsHud::placeOf(const Piece& piece) const {
-    return out_ ? piece.home - Vec2{scene_._W / 2, 0} : piece.home;
-}
-
-void PointsHud::setPoints(int points) {
-    replace(goals_, number(points, 1, goals_text_, 5));
-}
-
 void PointsHud::setBestShot(int points) {
-    replace(goals_bshot_, number(points, kSmallNumber, bshot_text_, 5));
+    NumberImage& made = number(points, kSmallNumber, bshot_text_, 5);
+    slide_.replace(goals_bshot_.get(), made);
+    goals_bshot_ = made;
+    pausa.toFront();
 }
 
 void PointsHud::liberaSchermo() {
-    out_ = true;
-    for (const Piece& piece : pieces_) {
-        const Vec2 place = placeOf(piece);
-        tween(*piece.node).to({.x = place.x, .y = place.y}, kSlide);
-    }
-    const Vec2 away = pausaHome_ + kPauseAway;
-    tween(pausa).to({.x = away.x, .y = away.y}, kSlide);
+    slide_.liberaSchermo();
 }
 
 void PointsHud::occupaSchermo() {
-    out_ = false;
-    for (const Piece& piece : pieces_)
-        tween(*piece.node).to({.x = piece.home.x, .y = piece.home.y}, kSlide);
-    tween(pausa).to({.x = pausaHome_.x, .y = pausaHome_.y}, kSlide);
+    slide_.occupaSchermo();
 }
 
 }  // namespace play

@@ -4,6 +4,7 @@
 
 #include "kit/arcade/digits.hpp"
 #include "play/error_marks.hpp"
+#include "play/hud_slide.hpp"
 
 namespace play {
 
@@ -27,27 +28,16 @@ public:
     void occupaSchermo();
 
 private:
-    struct Piece {
-        engine::Node* node;
-        engine::Vec2 home;
-    };
-
     kit::NumberImage& number(long long value, float scale, const engine::Image& label, float gap);
-    void add(engine::Node& node);
-    void replace(engine::Ref<kit::NumberImage>& slot, kit::NumberImage& made);
-    engine::Vec2 placeOf(const Piece& piece) const;
 
-    kit::Scene& scene_;
     engine::Group& layer_;
+    HudSlide slide_;
     engine::Image& goals_text_;
     engine::Image& best_text_;
     engine::Image& bshot_text_;
     engine::Ref<kit::NumberImage> goals_;
     engine::Ref<kit::NumberImage> goals_best_;
     engine::Ref<kit::NumberImage> goals_bshot_;
-    std::vector<Piece> pieces_;
-    engine::Vec2 pausaHome_;
-    bool out_ = false;
 };
 
 }  // namespace play

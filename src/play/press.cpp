@@ -13,6 +13,11 @@ Subscription pressToAct(TouchTracker& tracker, Node& control, std::function<void
     });
 }
 
+void cancelAll(std::vector<Subscription>& subscriptions) {
+    for (Subscription& subscription : subscriptions) subscription.cancel();
+    subscriptions.clear();
+}
+
 Tween pulse(Node& control) {
     return tween(control).to({.scale = 1.2}, 100ms).to({.scale = 1}, 100ms);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "play/touch_tracker.hpp"
 
@@ -11,6 +12,9 @@ namespace play {
 /// with its subscription.
 [[nodiscard]] Subscription pressToAct(TouchTracker& tracker, Node& control,
                                       std::function<void()> action);
+
+/// Ends every listener of the list and empties it; dropping the handles alone would leave them on.
+void cancelAll(std::vector<Subscription>& subscriptions);
 
 /// Swells and shrinks back, 100 ms each way.
 Tween pulse(Node& control);

@@ -4,15 +4,27 @@
 #include "play/swipe_rules.hpp"
 
 namespace play {
+namespace {
+
+bool isErrorBall(const SwipeBallLook& look) {
+    return std::holds_alternative<kit::ErrorBall>(look.kind);
+}
+
+std::string ringOf(const SwipeBallLook& look) {
+    return isErrorBall(look) && !look.errorRing.empty() ? look.errorRing : "cerchio3.png";
+}
+
+}  // namespace
 
 SwipeBall::SwipeBall(Group& layer, Vec2 place, const SwipeBallLook& look)
     : om_t(creaOmbraTerreno(layer, place.x)),
       ball(kit::creaPallina(layer, place.x, place.y, look.kind)),
       om(creaOmbra(layer, place.x, place.y + 40)),
       circle(at(layer.add<Circle>(look.circleRadius, kClear), place.x, place.y + 40)),
-      c(at(createImage(layer, "cerchio3.png", look.ringSize, look.ringSize), place.x, place.y)) {
-    ball.band_err = std::holds_alternative<kit::ErrorBall>(look.kind);
-    c.setAlpha(ball.band_err ? 0 : look.ringAlpha);
+      c(at(createImage(layer, ringOf(look), look.ringSize, look.ringSize), place.x, place.y)),
+      sinksOnlyLow_(look.sinksOnlyLow) {
+    ball.band_err = isErrorBall(look);
+    c.setAlpha(ball.band_err && look.errorRing.empty() ? 0 : look.ringAlpha);
 }
 
 SwipeBall::~SwipeBall() {
@@ -56,7 +68,8 @@ void SwipeBall::fly() {
     Body& body = ball.body;
     const Vec2 velocity = body.velocity();
     if (speedOf(velocity) == 0) {
-        if (!ball.sensor_band) sink();
+        const bool low = !sinksOnlyLow_ || ball.y() > stopLine(ball._H);
+        if (!ball.sensor_band && low) sink();
         return;
     }
     body.applyForce(ambienceDrag(velocity));

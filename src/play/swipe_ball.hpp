@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "kit/arcade/arcade_ball.hpp"
 #include "play/arcade_rules.hpp"
@@ -13,6 +14,10 @@ struct SwipeBallLook {
     float ringAlpha = 0.7F;
     float circleRadius = 30;
     float ringSize = 45;
+    /// The ring of an error ball; without one it shows none.
+    std::string errorRing;
+    /// A kicked ball that stops high on the pitch stays there rather than sink.
+    bool sinksOnlyLow = false;
 };
 
 /// One ball of the swiping modes with its shadows, its kick zone and its ring, made for one serve
@@ -49,6 +54,9 @@ public:
     Timer after(Millis delay, std::function<void()> action) {
         return ball.after(delay, std::move(action));
     }
+
+private:
+    bool sinksOnlyLow_;
 };
 
 }  // namespace play

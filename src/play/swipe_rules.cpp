@@ -20,8 +20,9 @@ ArcadeServe streamServe(engine::Random& random, Size screen, int goals, bool tab
     const int drop = r < 150 ? r + 40 : 0;
     const int pace = goals + rule.headStart;
     const int fall =
-        pace < 150 ? random.between(19 * pace / 10, 30 * pace / 10) : random.between(300, 450);
-    auto torque = static_cast<float>(random.between(-105, 20));
+        pace < 150 ? random.between(rule.slowFallLow * pace / 10, rule.slowFallHigh * pace / 10)
+                   : random.between(rule.fastFall.first, rule.fastFall.second);
+    auto torque = static_cast<float>(random.between(rule.torque.first, rule.torque.second));
 
     const float W = screen.width;
     const auto inward = static_cast<float>(r - drop);

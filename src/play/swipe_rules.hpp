@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "engine/random.hpp"
 #include "play/arcade_rules.hpp"
 
@@ -24,10 +26,22 @@ struct StreamServe {
     float baseSpeed = 450;
     /// The tablet's balls come in faster.
     float tabletSpeed = 600;
+    /// Until 150 goals the fall is drawn between these tenths of the goals, then in `fastFall`.
+    int slowFallLow = 19;
+    int slowFallHigh = 30;
+    std::pair<int, int> fastFall{300, 450};
+    std::pair<int, int> torque{-105, 20};
 };
 
 inline constexpr StreamServe kPointsServe{};
 inline constexpr StreamServe kTimeServe{.widestDraw = 400, .headStart = 80, .lift = 0};
+inline constexpr StreamServe kOlderServe{.widestDraw = 400,
+                                         .baseSpeed = 300,
+                                         .tabletSpeed = 300,
+                                         .slowFallLow = 13,
+                                         .slowFallHigh = 20,
+                                         .fastFall = {200, 300},
+                                         .torque = {-75, 10}};
 
 /// The next ball of a swiping mode with this many goals so far.
 ArcadeServe streamServe(engine::Random& random, Size screen, int goals, bool tablet,

@@ -2,6 +2,7 @@
 
 #include "scenes/earlier/arcade/level_arcade.hpp"
 #include "scenes/earlier/arcade/level_arcade_copy.hpp"
+#include "scenes/earlier/arcade/level_arcade_older.hpp"
 #include "scenes/earlier/arcade/level_arcade_points.hpp"
 #include "scenes/earlier/arcade/level_arcade_retry.hpp"
 #include "scenes/earlier/menus/settings_con_palle.hpp"
@@ -55,6 +56,7 @@ void defineScenes(game::Game& game) {
     define<scenes::LevelArcadeCopy>(game, "level_arcade ultima  copia");
     define<scenes::LevelArcadePoints>(game, "level_arcade_points");
     define<scenes::LevelArcadePointsRetry>(game, "level_arcade_points_retry");
+    define<scenes::LevelArcadeOlder>(game, "level_arcade - Copia");
     define<scenes::ThemeSelect>(game, "theme_select");
     define<scenes::SettingsCopia>(game, "settings - Copia");
     define<scenes::SettingsConPalle>(game, "settings con palle");

@@ -49,6 +49,24 @@ TEST(ArcadeFlight, DragBitesHarderAtLowSpeedAndOnlyAStrongSpinCurves) {
     EXPECT_EQ(arcadeCurve({1600, 0}, 3200), (Vec2{12.8F, 128}));
 }
 
+TEST(ArcadeMiss, OnlyAnErrorBallKickedAwayOrOffTheBarLeavesForFree) {
+    const struct {
+        Shot ball;
+        bool costs;
+    } misses[] = {
+        {{}, true},
+        {{.bandSparato = true}, true},
+        {{.sensor_band = true}, false},
+        {{.band_err = true}, true},
+        {{.bandSparato = true, .band_err = true}, false},
+        {{.band_err = true, .countTraversa = 1}, false},
+        {{.sensor_band = true, .band_err = true}, false},
+    };
+    for (std::size_t i = 0; i < std::size(misses); ++i) {
+        EXPECT_EQ(leavingCosts(misses[i].ball), misses[i].costs) << i;
+    }
+}
+
 TEST(ArcadeServe, NeverComesFromTheGoalsSide) {
     engine::Random random(7);
     for (int ball = 0; ball < 200; ++ball) {

@@ -74,7 +74,7 @@ void ArcadeLivesGame::offerWayOut() {
                 const std::string target =
                     button == &fineGroup_->menu ? "menu" : "level_arcade_retry";
                 panelButtons_.push_back(play::pressToAct(*tracker_, button->node, [this, target] {
-                    panelButtons_.clear();
+                    play::cancelAll(panelButtons_);
                     cambiaScena(target);
                 }));
             });

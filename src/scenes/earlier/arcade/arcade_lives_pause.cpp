@@ -56,7 +56,7 @@ void ArcadeLivesGame::openPausePanel() {
 
 void ArcadeLivesGame::pressPanelButton(play::Destination& button) {
     // One press decides; the others are out of use at once.
-    panelButtons_.clear();
+    play::cancelAll(panelButtons_);
     tween(button.node).to({.scale = 1}, 100ms).then([this, &button] {
         if (&button == &parts().pauseGroup.resume) {
             resumeGame();
@@ -67,7 +67,7 @@ void ArcadeLivesGame::pressPanelButton(play::Destination& button) {
 }
 
 void ArcadeLivesGame::resumeGame() {
-    panelButtons_.clear();
+    play::cancelAll(panelButtons_);
     if (toggles_) {
         toggles_->stopListening();
         goAway(toggles_->sound(), toggles_->soundPlace(), {-100, -100});
@@ -98,7 +98,7 @@ void ArcadeLivesGame::listenToPauseButton() {
 void ArcadeLivesGame::cambiaScena(const std::string& target) {
     if (!exit_.leave(target)) return;
     detachPlay();
-    panelButtons_.clear();
+    play::cancelAll(panelButtons_);
     if (toggles_) toggles_->stopListening();
     tracker_->stop();
     trail_->stop();

@@ -51,11 +51,7 @@ void ArcadeLivesGame::step() {
 }
 
 void ArcadeLivesGame::ballLeft() {
-    const Ball& ball = parts().inPlay.ball;
-    if (!ball.sensor_band) {
-        const bool untouchedErrorBall = !ball.bandSparato && !ball.bandTraversa();
-        if (!ball.band_err || untouchedErrorBall) loseLife();
-    }
+    if (play::leavingCosts(parts().inPlay.ball)) loseLife();
     if (counters_.livesLost < rules_.lives) {
         creaPalla();
     } else {

@@ -10,26 +10,6 @@ namespace {
 
 using namespace kit;
 
-/// The pitch's masks are drawn on 800 x 480, a little short of the edges.
-Vec2 maskScale(const Scene& scene) {
-    return {(scene._W + 6) / 800, (scene._H + 6) / 480};
-}
-
-/// The field is the back picture of its number, half seen through the pitch's mask.
-Image& fieldPicture(Scene& scene, int number) {
-    Image& campo = play::ambienceImage(scene, "background", number);
-    campo.setAlpha(0.5F);
-    campo.setMask("ambience/campo_maschera.png", maskScale(scene));
-    return campo;
-}
-
-Rect& pitchLines(Scene& scene) {
-    Rect& lines = scene.add<Rect>(scene._W, scene._H, rgb(255, 255, 200));
-    lines.setPosition(scene._W / 2, scene._H / 2);
-    lines.setMask("ambience/linee_campo_mask_2.png", maskScale(scene));
-    return lines;
-}
-
 Image& whistleBack(Scene& scene) {
     Image& back =
         at(createImage(scene, "ambience/fischio_back.png", 200, 200), scene._W / 2, scene._H / 2);
@@ -51,8 +31,8 @@ LevelArcadePoints::LevelArcadePoints(Group& view, game::Game& game)
       errorBallPeriod_(runtime().random().between(rules_.shortestPeriod, rules_.longestPeriod)),
       counters_{.bestShot = stored_.bestShot},
       background_(play::ambienceImage(*this, "background", ambience_.background)),
-      campo_(fieldPicture(*this, ambience_.campo)),
-      linee_campo_(pitchLines(*this)),
+      campo_(play::ambienceField(*this, ambience_.campo, 0.5F)),
+      linee_campo_(play::pitchLines(*this, rgb(255, 255, 200))),
       porta_(add<play::GoalLayer>("porta", ambience_.porta, ambience_.anim)),
       rect_(play::goalLine(
           *this, {_W - _W / 7, _H / 2 + _H / 20, _W - _W / 7 + 10, _H / 2 + _H / 20 + 90})),
@@ -78,6 +58,7 @@ LevelArcadePoints::LevelArcadePoints(Group& view, game::Game& game)
       toggles_(
           *this, pauseGroup_.group, tracker_, sounds_,
           {.sound = {_W / 2 - 30, _H / 2 - 50}, .music = {_W / 2 + 30, _H / 2 - 50}, .size = 40}),
+      pauseMenu_(pauseGroup_, toggles_, tracker_),
       unlocks_(sblocLayer_, top_, game.db, tracker_, sounds_.file("explosion"),
                {.opening =
                     [this](bool queued) {

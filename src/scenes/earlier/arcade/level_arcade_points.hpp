@@ -12,6 +12,7 @@
 #include "play/audio_toggles.hpp"
 #include "play/fixed_sounds.hpp"
 #include "play/goal_rig.hpp"
+#include "play/pause_menu.hpp"
 #include "play/pause_panel.hpp"
 #include "play/points_hud.hpp"
 #include "play/scene_exit.hpp"
@@ -94,7 +95,6 @@ private:
     void pausaGame(bool withPanel);
     void openPausePanel(float backdrop);
     void resumeGame();
-    void pressPanelButton(play::Destination& button);
     void fineSbloc();
     void cambiaScena(const std::string& target);
 
@@ -143,6 +143,7 @@ private:
     play::TouchTracker tracker_;
     play::StripeSwipe swipe_;
     play::AudioToggles toggles_;
+    play::PauseMenu pauseMenu_;
     play::UnlockFlow unlocks_;
     std::optional<kit::CountUp> countUp_;
     play::SceneExit exit_;
@@ -150,7 +151,6 @@ private:
     engine::Subscription kick_;
     engine::Subscription contacts_;
     engine::Subscription pauseButton_;
-    std::vector<engine::Subscription> panelButtons_;
     std::vector<engine::Subscription> endButtons_;
 };
 

@@ -147,7 +147,7 @@ void LevelArcadePoints::offerWayOut(bool centreBackdrop) {
     for (play::Destination* button : {&fineGroup_.menu, &fineGroup_.retry}) {
         tween(button->node).to({.x = button->dest.x}, 200ms);
         endButtons_.push_back(play::pressToAct(tracker_, button->node, [this, button] {
-            endButtons_.clear();
+            play::cancelAll(endButtons_);
             tween(button->node).to({.scale = 1}, 100ms).then([this, button] {
                 cambiaScena(button == &fineGroup_.menu ? "menu" : "level_arcade_points_retry");
             });

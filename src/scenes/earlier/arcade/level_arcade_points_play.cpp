@@ -64,11 +64,7 @@ void LevelArcadePoints::step() {
 }
 
 void LevelArcadePoints::ballLeft() {
-    const Ball& ball = ball_->ball;
-    if (!ball.sensor_band) {
-        const bool untouchedErrorBall = !ball.bandSparato && !ball.bandTraversa();
-        if (!ball.band_err || untouchedErrorBall) addError();
-    }
+    if (play::leavingCosts(ball_->ball)) addError();
     frame_.cancel();
     kick_.cancel();
     contacts_.cancel();
