@@ -34,7 +34,7 @@ TimeMode timeMode(const game::Game& game, Size screen) {
 
 LevelTime::LevelTime(Group& view, game::Game& game)
     : TimeGame(view, game, timeMode(game, view.runtime().screen())), trail_(*this, top_) {
-    TextObject& text = creaText(top_, "Tap on screen to START", 20);
+    Text& text = systemText(top_, "Tap on screen to START");
     // Lower than the top edge, where the score stands.
     text_ = at(text, _W / 2, _H / 3);
     trail_.onStroke = [this](Vec2 from, const Touch& touch, float angle) {

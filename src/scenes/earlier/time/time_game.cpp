@@ -1,10 +1,9 @@
 #include "scenes/earlier/time/time_game.hpp"
 
-#include <fmt/core.h>
-
 #include "engine/runtime.hpp"
 #include "kit/arcade/net.hpp"
 #include "kit/arcade/seconds_image.hpp"
+#include "play/ambience_pitch.hpp"
 #include "play/goal_sensor.hpp"
 #include "play/hud.hpp"
 #include "play/press.hpp"
@@ -14,23 +13,22 @@ namespace {
 
 using namespace kit;
 
-/// The line that the ground shadow runs along.
-float shadowLine(float height) {
-    return height - height / 4.9F;
+/// The pitch's masks are drawn on 800 x 480, a little short of the edges.
+Vec2 maskScale(const Scene& scene) {
+    return {(scene._W + 6) / 800, (scene._H + 6) / 480};
 }
 
-Image& ambienceImage(Scene& scene, std::string_view stem, int number) {
-    return game::fullScreenImage(scene, fmt::format("ambience/{}_{}.png", stem, number));
-}
-
-/// The full-screen pitch is a picture; the ball bounces on a flat body along its grass.
-WorldBody grassBody(Scene& scene, std::string sound) {
-    constexpr float kDepth = 40;
-    Rect& surface = hidden(scene.add<Rect>(2 * scene._W, kDepth));
-    surface.setPosition(scene._W / 2, shadowLine(scene._H) + 4 + kDepth / 2);
-    const Fixture grass{
-        .shape = boxPolygon(2 * scene._W, kDepth), .density = 2, .friction = 0.1F, .bounce = 0.4F};
-    return solidify(surface, {"Ground", BodyType::Static, {grass}}, std::move(sound));
+/// The time mode's field is another ambience's back picture, half seen through the pitch's mask,
+/// under the pitch's lines; the mode with points has a pitch picture of its own.
+Image& fieldOf(Scene& scene, const TimeMode& mode, const data::Ambience& ambience) {
+    if (mode.ambienceBall) return play::ambienceImage(scene, "campo", ambience.campo);
+    Image& campo = play::ambienceImage(scene, "background", ambience.campo);
+    campo.setAlpha(0.5F);
+    campo.setMask("ambience/campo_maschera.png", maskScale(scene));
+    Rect& lines = scene.add<Rect>(scene._W, scene._H, rgb(255, 255, 200));
+    lines.setPosition(scene._W / 2, scene._H / 2);
+    lines.setMask("ambience/linee_campo_mask_2.png", maskScale(scene));
+    return campo;
 }
 
 BallKind ballOf(const Scene& scene, const TimeMode& mode, const data::Ambience& ambience) {
@@ -53,21 +51,22 @@ TimeGame::TimeGame(Group& view, game::Game& game, TimeMode mode)
       ambience_(game.db.ambienceInUse()),
       record_(game.db.record(mode_.record)),
       errorPeriod_(drawErrorPeriod(runtime().random())),
-      background_(ambienceImage(*this, "background", ambience_.background)),
-      campo_(ambienceImage(*this, "campo", ambience_.campo)),
+      background_(play::ambienceImage(*this, "background", ambience_.background)),
+      campo_(fieldOf(*this, mode_, ambience_)),
       porta_(add<play::GoalLayer>("porta", ambience_.porta, ambience_.anim)),
       rect_(play::goalLine(*this, {_W - _W / 7, _H / 2 + _H / 20, _W - _W / 7 + 10,
                                    _H / 2 + _H / 20 + mode_.sensorHeight})),
       rete_(creaRete(*this)),
       pre_rete_(creaPreRete(*this)),
-      om_t_(at(createImage(*this, "ball_om_terra.png", 35, 24), mode_.firstBall.x, shadowLine(_H))),
+      om_t_(at(createImage(*this, "ball_om_terra.png", 35, 24), mode_.firstBall.x,
+               play::shadowLine(_H))),
       ball_(creaPallina(*this, mode_.firstBall.x, mode_.firstBall.y,
                         ballOf(*this, mode_, ambience_))),
       om_(at(createImage(*this, "ball_om.png", 30, 30), mode_.firstBall.x, mode_.firstBall.y)),
       inPlay_(*this, ball_, {.ringTurnsPerHit = 0, .ambienceDrag = true}),
       traversa_(creaTraversa(*this)),
       meta_porta_(add<play::GoalLayer>("meta_porta", ambience_.porta, ambience_.anim)),
-      ground_(grassBody(*this, sounds_.file("rimbalzo_terra"))),
+      ground_(play::ambiencePitchBody(*this, sounds_.file("rimbalzo_terra"))),
       hud_(add<TimeHud>(mode_.hud, 0, record_,
                         mode_.record == data::RecordRow::TimePoints
                             ? std::optional(game.db.total(data::TotalRow::BestShot))
