@@ -18,6 +18,11 @@ public:
     void setFocus(Node& node, TouchId id) { focus_[id] = node; }
     void releaseFocus(TouchId id) { focus_.erase(id); }
     void releaseAllFocus() { focus_.clear(); }
+    /// Whether a node holds the touch: while a touch begins, one in front has taken it.
+    bool isHeld(TouchId id) const {
+        const auto focus = focus_.find(id);
+        return focus != focus_.end() && focus->second.get() != nullptr;
+    }
 
     Signal<Touch>& screenWide() { return screenWide_; }
     std::size_t listenerCount() const { return screenWide_.size(); }

@@ -79,5 +79,17 @@ TEST_F(CarouselTest, TheSpinInComesToTheFrontInNineTicksDeafToFingers) {
     EXPECT_EQ(ring.counters()[0], 89) << "once in front it takes fingers again";
 }
 
+TEST_F(CarouselTest, AFingerThatAControlInFrontTookIsNotTheRings) {
+    Carousel& ring = build(1);
+    Rect& button = at(scene.add<Rect>(60, 60, kWhite), kCentre.x, kCentre.y);
+    scene.pressable(button, Layer::Screen, [] {}, {.keepsLayer = true, .clicks = false});
+    session().down(kCentre);
+    session().move({kCentre.x + 100, kCentre.y});
+    session().up({kCentre.x + 100, kCentre.y});
+    wait(100ms);
+    EXPECT_EQ(ring.counters()[0], 91);
+    EXPECT_FALSE(scene.focusButton) << "the button never heard its finger lift";
+}
+
 }  // namespace
 }  // namespace kit

@@ -117,6 +117,8 @@ void Carousel::onTouch(const Touch& touch) {
     if (spin_.active()) return;
     if (touchEvent_ && *touchEvent_ != touch.id) return;
     if (touch.began()) {
+        // A control in front of the ring took this finger first.
+        if (runtime().touches().isHeld(touch.id)) return;
         startX_ = touch.position.x;
         runtime().touches().setFocus(*this, touch.id);
         isFocus_ = true;

@@ -118,6 +118,8 @@ void ThemeCustomize::buildCarouselBar() {
                    if (!held && gr_ != nullptr) gr_->release();
                }});
     bar.setPosition(_W / 2, _H + bar.height() / 2);
+    // Parked, its edge lies on the screen's: hidden, a finger at the very bottom cannot catch it.
+    bar.setAlpha(0);
     carouselBar_ = &bar;
 }
 
@@ -143,6 +145,7 @@ void ThemeCustomize::openCarousel(Chosen layer) {
     tween(buttons_group_).to({.y = -kBar}, kSlide);
     tween(*black_).to({.alpha = 0.9F}, kSlide);
     tween(*gr_).to({.y = carouselOpenY_}, kSlide);
+    carouselBar_->setAlpha(1);
     tween(*carouselBar_).to({.y = _H - carouselBar_->height() / 2}, kSlide);
 }
 
@@ -166,6 +169,7 @@ void ThemeCustomize::choose() {
     tween(copy).to({.y = _H / 3, .scale = 1}, kSlide);
     tween(*gr_).to({.y = carouselOpenY_ + _H / 4 + _H}, kSlide);
     tween(*carouselBar_).to({.y = _H + carouselBar_->height() / 2}, kSlide).then([this, &copy, id] {
+        carouselBar_->setAlpha(0);
         fillWith(copy, id);
     });
 }
