@@ -94,6 +94,12 @@ TEST_F(UnlockScreens, StripesEndInPairsOnBothEdgesEachPairLower) {
     EXPECT_TRUE(screen.backReady());
     run(2s);
     EXPECT_THAT(top.children(), IsEmpty()) << "trails and stars clear themselves away";
+    // The album's tile lands below the banner, clear of it.
+    const auto tiles = placesOf(screen, {70, 70});
+    const auto banners = placesOf(screen, {187, 30});
+    ASSERT_EQ(tiles.size(), 1);
+    ASSERT_EQ(banners.size(), 1);
+    EXPECT_NEAR(tiles[0].y - banners[0].y, 60, 0.5);
 }
 
 }  // namespace

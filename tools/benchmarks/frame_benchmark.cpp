@@ -113,6 +113,28 @@ void timeFrame(benchmark::State& state) {
     compareFrames(state, session, [&] { session.wait(engine::kStep); });
 }
 
+/// A points arcade game in play: every layer, a finger drawing its stripes, and a ball kept in
+/// flight so that the game never ends.
+void pointsArcadeFrame(benchmark::State& state) {
+    support::Veteran player(2);
+    playtest::Session& session = player.session();
+    session.enter("level_arcade_points");
+    session.wait(500ms);
+    session.down({60, 60});
+    float phase = 0;
+    compareFrames(state, session, [&] {
+        phase += 0.2F;
+        session.move({120 + 60 * std::sin(phase), 60 + 30 * std::cos(phase)});
+        for (const auto& body : session.runtime().physics().bodies()) {
+            if (body->myName() != "ball" || body->node().x() < 400) continue;
+            body->node().setPosition({150, 120});
+            body->setVelocity({250, -150});
+        }
+        session.wait(engine::kStep);
+    });
+    if (!session.runtime().physics().running()) state.SkipWithError("the game ended");
+}
+
 void asFrames(benchmark::internal::Benchmark* frames) {
     frames->UseManualTime()->Iterations(378)->Unit(benchmark::kMillisecond);
 }
@@ -120,6 +142,7 @@ BENCHMARK(levelFrame)->Apply(asFrames);
 BENCHMARK(mapPinchFrame)->Apply(asFrames);
 BENCHMARK(hubFrame)->Apply(asFrames);
 BENCHMARK(timeFrame)->Apply(asFrames);
+BENCHMARK(pointsArcadeFrame)->Apply(asFrames);
 
 }  // namespace
 }  // namespace bench

@@ -67,5 +67,19 @@ void buildScene(benchmark::State& state, const std::string& scene, Assets assets
     return true;
 }();
 
+/// The arcade scenes that are entered by name, with their assets cached.
+[[maybe_unused]] const bool kArcadeRegistered = [] {
+    for (const std::string scene :
+         {"level_arcade", "level_arcade_retry", "level_arcade ultima  copia", "level_arcade_points",
+          "level_arcade_points_retry", "level_arcade - Copia"}) {
+        benchmark::RegisterBenchmark(("buildCached/" + scene).c_str(), buildScene, scene,
+                                     Assets::Cached)
+            ->UseManualTime()
+            ->Iterations(30)
+            ->Unit(benchmark::kMillisecond);
+    }
+    return true;
+}();
+
 }  // namespace
 }  // namespace bench

@@ -139,4 +139,19 @@ CountUpPanel::CountUpPanel(Group& parent, const CountUpPanelLook& look, const To
     setPosition(0, -layout.H);
 }
 
+float CountUpPanel::fitStamp(Destination& badge) const {
+    constexpr float kGap = 4;
+    const NumberImage* score = goalsBorder.goals.get();
+    if (!score) return 1;
+    const float bandLeft = goalsBorder.x() - goalsBorder.width() / 2;
+    const float scoreRight = bandLeft + score->x() + score->width() * score->xScale() / 2;
+    const float buttonsLeft = menu.dest.x - menu.node.width() / 2;
+    const float room = buttonsLeft - scoreRight - 2 * kGap;
+    const float width = badge.node.width();
+    const float scale = std::min(1.0F, room / width);
+    const float half = width * scale / 2;
+    badge.dest.x = std::clamp(badge.dest.x, scoreRight + kGap + half, buttonsLeft - kGap - half);
+    return scale;
+}
+
 }  // namespace kit

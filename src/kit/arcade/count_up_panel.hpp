@@ -68,6 +68,10 @@ public:
     Destination rec_ok;
     Destination rec_no;
 
+    /// Where the badge lands, and at what scale, so that it clears the score shown and the
+    /// buttons on a narrow screen.
+    float fitStamp(Destination& badge) const;
+
     struct Layout;
 
 private:

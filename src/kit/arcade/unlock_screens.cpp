@@ -215,7 +215,8 @@ StripeAlbumUnlockScreen::StripeAlbumUnlockScreen(Group& parent, UnlockSetup setu
     number.setRight(70 - 5);
     number.setBottom(70 - 3);
     set_.toFront();
-    set_.setPosition(W() / 2, unblock->y() + 60);
+    // Below where the banner lands, not where it starts.
+    set_.setPosition(W() / 2, bannerY() + 60);
     set_.setScale(0.7F);
     hidden(set_);
 

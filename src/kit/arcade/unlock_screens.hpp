@@ -73,6 +73,8 @@ protected:
 
     float W() const;
     float H() const;
+    /// Where the banner lands.
+    float bannerY() const { return bannerY_; }
 
     UnlockSetup setup_;
     Image* lock1 = nullptr;

@@ -217,6 +217,28 @@ TEST_F(LevelArcadePoints, AnErrorBallSettledDuringAPauseEndsTheGameOnceAtResume)
     EXPECT_EQ(whistles, 1);
 }
 
+class LevelArcadePointsOnATablet : public LevelArcadePoints {
+protected:
+    LevelArcadePointsOnATablet() {
+        options.device = "iPad";
+        options.size = {1024, 768};
+    }
+};
+
+TEST_F(LevelArcadePointsOnATablet, TheRecordBadgeClearsTheScoreAndTheButtons) {
+    enter();
+    for (int goal = 0; goal < 6; ++goal) this->goal(1500);
+    for (int ball = 0; playing() && ball < 8; ++ball) leave();
+    kit::CountUpPanel* panel = findNode<kit::CountUpPanel>(scene());
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(
+        session().waitUntil([&] { return panel->retry.node.x() == panel->retry.dest.x; }, 15s));
+    const engine::Box badge = panel->rec_ok.node.screenBox();
+    const engine::Box score = panel->goalsBorder.goals->screenBox();
+    EXPECT_GT(badge.left, score.right);
+    EXPECT_LT(badge.right, panel->menu.node.screenBox().left);
+}
+
 TEST_F(LevelArcadePoints, ItsReplayComesBackByItself) {
     enter();
     pause();

@@ -72,17 +72,16 @@ void LevelArcadeOlder::countUp() {
         after(200ms, [this] { offerWayOut(); });
         return;
     }
-    countUp_.emplace(
-        runtime(), counters_.goals,
-        OlderCountedBar{fineGroup_.bar_lev_goals, StepTally{stored_.modeTotal}},
-        OlderCountedBar{fineGroup_.bar_tot_goals, StepTally{stored_.overallTotal}},
-        OlderCountUp::Hooks{.milestone =
-                                [this](TotalGoalsBar& bar) {
-                                    burst(bar.position() + fineGroup_.position(), -400, 400,
-                                          sizeOf(bar));
-                                },
-                            .counted = [this](int counted) { fineGroup_.setGoals(counted); },
-                            .done = [this] { fineGame2(); }});
+    countUp_.emplace(runtime(), counters_.goals,
+                     OlderCountedBar{fineGroup_.bar_lev_goals, StepTally{stored_.modeTotal}},
+                     OlderCountedBar{fineGroup_.bar_tot_goals, StepTally{stored_.overallTotal}},
+                     OlderCountUp::Hooks{
+                         .milestone =
+                             [this](TotalGoalsBar& bar) {
+                                 burst(fineGroup_.toScreen(bar.position()), -400, 400, sizeOf(bar));
+                             },
+                         .counted = [this](int counted) { fineGroup_.setGoals(counted); },
+                         .done = [this] { fineGame2(); }});
 }
 
 void LevelArcadeOlder::fineGame2() {
@@ -90,11 +89,9 @@ void LevelArcadeOlder::fineGame2() {
     Destination& badge = fineGroup_.rec_ok;
     tween(badge.node)
         .to({.x = badge.dest.x, .y = badge.dest.y, .scale = 1, .alpha = 1}, 200ms, inQuad);
-    tween(fineGroup_).wait(200ms).to({.scale = 0.9}, 30ms).to({.scale = 1}, 30ms).then([this] {
-        offerWayOut();
-    });
+    fineGroup_.pulse(200ms).then([this] { offerWayOut(); });
     const Node& record = fineGroup_.rec_label;
-    burst(record.position() + fineGroup_.position(), -100, 200, sizeOf(record));
+    burst(fineGroup_.toScreen(record.position()), -100, 200, sizeOf(record));
 }
 
 void LevelArcadeOlder::offerWayOut() {

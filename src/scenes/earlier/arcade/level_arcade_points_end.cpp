@@ -95,10 +95,11 @@ void LevelArcadePoints::countUp() {
 void LevelArcadePoints::fineGame2() {
     const bool beaten = counters_.points > stored_.record;
     play::Destination& badge = beaten ? fineGroup_.rec_ok : fineGroup_.rec_no;
-    badge.node.setY(badge.dest.y - 100);
-    tween(badge.node).to({.y = badge.dest.y, .scale = 1, .alpha = 1}, 200ms).then([this, beaten] {
-        stampLanded(beaten);
-    });
+    const float scale = fineGroup_.fitStamp(badge);
+    badge.node.setPosition(badge.dest.x, badge.dest.y - 100);
+    tween(badge.node)
+        .to({.y = badge.dest.y, .scale = scale, .alpha = 1}, 200ms)
+        .then([this, beaten] { stampLanded(beaten); });
 }
 
 void LevelArcadePoints::stampLanded(bool beaten) {

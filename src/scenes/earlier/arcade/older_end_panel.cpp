@@ -56,7 +56,8 @@ OlderEndPanel::OlderEndPanel(Group& parent, const Figures& figures)
       rec_ok({createImage(*this, "ambience/record_ok.png", 140, 70), {}}),
       title(creaText(*this, "Arcade Level", 24, kWhite)),
       menu(button(*this, "tasto_menu.png", {-70, -70}, {})),
-      retry(button(*this, "tasto_retry.png", {}, {})) {
+      retry(button(*this, "tasto_retry.png", {}, {})),
+      fit_(std::min(1.0F, runtime().screen().width / 540)) {
     const auto [W, H] = runtime().screen();
     const float left = W / 2 - kLeftEdgeFromCentre;
     background_blue.setPosition(W / 2, H / 2);
@@ -86,6 +87,19 @@ OlderEndPanel::OlderEndPanel(Group& parent, const Figures& figures)
     retry.node.setPosition(W + 70, -70);
     retry.dest = {W / 2 + 200, H / 2 - 130};
     setAlpha(0);
+    const engine::Pose fitted = at(fit_);
+    setPosition(*fitted.x, *fitted.y);
+    setScale(fit_);
+}
+
+engine::Pose OlderEndPanel::at(float scale) const {
+    const Vec2 centre = Vec2{runtime().screen().width, runtime().screen().height} / 2;
+    const Vec2 place = centre * (1 - scale);
+    return {.x = place.x, .y = place.y, .scale = scale};
+}
+
+engine::Tween OlderEndPanel::pulse(engine::Millis after) {
+    return tween(*this).wait(after).to(at(0.9F * fit_), 30ms).to(at(fit_), 30ms);
 }
 
 void OlderEndPanel::setGoals(int goals) {

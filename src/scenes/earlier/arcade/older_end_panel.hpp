@@ -25,6 +25,8 @@ public:
     void setGoals(int goals);
     /// The pieces that appear once the panel has opened.
     std::vector<engine::Node*> contents();
+    /// Shrinks a little and back, about the screen's centre.
+    engine::Tween pulse(engine::Millis after);
 
     engine::Image& background;
     kit::BackColorPanel& background_blue;
@@ -41,6 +43,13 @@ public:
     kit::TextObject& title;
     kit::Destination menu;
     kit::Destination retry;
+
+private:
+    /// Its scale about the screen's centre.
+    engine::Pose at(float scale) const;
+
+    /// It is made for screens at least 540 wide, and shrinks to fit narrower ones.
+    float fit_;
 };
 
 }  // namespace scenes
