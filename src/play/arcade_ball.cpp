@@ -55,6 +55,15 @@ void ArcadeBall::sink() {
     hideRings();
 }
 
+void ArcadeBall::stopped(float stopLine) {
+    if (ball.sensor_band) return;
+    // Off the side of the screen, yet not far enough to count as out.
+    const bool beside = ball.x() < 0 || ball.x() > ball._W;
+    if (ball.y() > stopLine || beside) return sink();
+    ball.bandSparato = false;
+    showRing();
+}
+
 void ArcadeBall::showRing() {
     c.setAlpha(ball.band_err ? 0 : kRingAlpha);
     c2.setAlpha(ball.band_err ? kRingAlpha : 0);
@@ -92,7 +101,7 @@ void ArcadeBall::fly() {
     const Vec2 velocity = body.velocity();
     const float speed = speedOf(velocity);
     if (speed == 0) {
-        if (!ball.sensor_band && ball.y() > stopLine(ball._H)) sink();
+        stopped(stopLine(ball._H));
         return;
     }
     if (style_.ambienceDrag) {

@@ -36,6 +36,10 @@ public:
     void serve(const ArcadeServe& serve, bool errorBall);
     /// Hides it and lets it drop off the screen through everything.
     void sink();
+    /// For a kicked ball that has stopped short of the goal: below `stopLine` or beside the screen
+    /// it sinks; elsewhere, on the crossbar say, it stays and may be kicked again, or no other ball
+    /// would ever come.
+    void stopped(float stopLine);
     bool sinking() const { return ball.body.type() == BodyType::Kinematic; }
     /// The ring of its kind, as when it may be kicked.
     void showRing();

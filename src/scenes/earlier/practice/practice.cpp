@@ -231,8 +231,7 @@ void Practice::fly() {
     const Vec2 velocity = body.velocity();
     const float speed = play::speedOf(velocity);
     if (speed == 0) {
-        // One at rest higher up, on the goal's roof say, stays there.
-        if (!ball.sensor_band && ball.y() > stopLine()) inPlay_.sink();
+        inPlay_.stopped(stopLine());
         return;
     }
     body.setSpin(body.spin() * 0.998F);
