@@ -10,6 +10,7 @@
 #include "platform/desktop/desktop.hpp"
 #include "platform/services/device.hpp"
 #include "platform/services/folders.hpp"
+#include "platform/services/memory.hpp"
 #include "platform/services/screen_size.hpp"
 #include "startup/app.hpp"
 #include "startup/config.hpp"
@@ -48,6 +49,7 @@ void describe(CLI::App& app, Options& options) {
 }
 
 void runGame(const Options& options) {
+    platform::returnLargeBlocks();
     const engine::Size size = platform::parseScreenSize(options.size);
     const auto assets = platform::findAssets();
     game::Settings settings = game::loadSettings(assets);

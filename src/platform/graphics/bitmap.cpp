@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <png.h>
 
 #include "platform/graphics/sdl_handle.hpp"
 
@@ -21,9 +22,23 @@ SdlHandle<SDL_Surface> surfaceOver(Bitmap& bitmap) {
                                            32, bitmap.width() * 4, SDL_PIXELFORMAT_RGBA32));
 }
 
-void premultiply(Pixel& pixel) {
-    const auto scaled = [&](int colour) { return byte((colour * pixel.a + 127) / 255); };
-    pixel = {scaled(pixel.r), scaled(pixel.g), scaled(pixel.b), pixel.a};
+void premultiply(Bitmap& bitmap) {
+    for (Pixel& pixel : bitmap.pixels()) {
+        if (pixel.a == 255) continue;
+        const auto scaled = [&](int colour) { return byte((colour * pixel.a + 127) / 255); };
+        pixel = {scaled(pixel.r), scaled(pixel.g), scaled(pixel.b), pixel.a};
+    }
+}
+
+/// Decodes straight into the bitmap, so that a large picture is never held twice.
+Bitmap fromPng(png_image& png) {
+    png.format = PNG_FORMAT_RGBA;
+    Bitmap bitmap(static_cast<int>(png.width), static_cast<int>(png.height));
+    const bool read = png_image_finish_read(&png, nullptr, bitmap.pixels().data(), 0, nullptr) != 0;
+    png_image_free(&png);
+    if (!read) return {};
+    premultiply(bitmap);
+    return bitmap;
 }
 
 }  // namespace
@@ -37,10 +52,16 @@ void Pixel::straighten() {
 Bitmap::Bitmap(int width, int height) : width_(width), height_(height), pixels_(index(0, height)) {}
 
 Bitmap Bitmap::load(const std::filesystem::path& file) {
+    png_image png{.version = PNG_IMAGE_VERSION};
+    if (png_image_begin_read_from_file(&png, file.c_str()) != 0) return fromPng(png);
     return from(IMG_Load(file.c_str()));
 }
 
 Bitmap Bitmap::decode(std::string_view bytes) {
+    png_image png{.version = PNG_IMAGE_VERSION};
+    if (png_image_begin_read_from_memory(&png, bytes.data(), bytes.size()) != 0) {
+        return fromPng(png);
+    }
     return from(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1));
 }
 
@@ -50,9 +71,7 @@ Bitmap Bitmap::from(SDL_Surface* decoded) {
     Bitmap bitmap(source->w, source->h);
     SDL_SetSurfaceBlendMode(source.get(), SDL_BLENDMODE_NONE);
     if (SDL_BlitSurface(source.get(), nullptr, surfaceOver(bitmap).get(), nullptr) != 0) return {};
-    for (Pixel& pixel : bitmap.pixels_) {
-        if (pixel.a != 255) premultiply(pixel);
-    }
+    premultiply(bitmap);
     return bitmap;
 }
 

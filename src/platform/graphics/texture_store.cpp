@@ -1,5 +1,7 @@
 #include "platform/graphics/texture_store.hpp"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "platform/graphics/fonts.hpp"
@@ -64,6 +66,13 @@ std::vector<Box> bandsOf(const Bitmap& mask) {
     return bands;
 }
 
+/// As a mask, the same as any opaque one.
+Bitmap plainWhite() {
+    Bitmap white(2, 2);
+    std::ranges::fill(white.pixels(), Pixel{255, 255, 255, 255});
+    return white;
+}
+
 }  // namespace
 
 const Texture& TextureStore::picture(const engine::Picture& picture, Size drawn) {
@@ -85,6 +94,8 @@ const Texture& TextureStore::normal(const PictureSource& source, Size drawn, Use
         if (use == Use::Picture) return upload(std::move(bitmap));
 
         bitmap.turnIntoMask();
+        // Drawn as a clip alone, however large the file: a full-screen one took megabytes.
+        if (bitmap.opaque()) bitmap = plainWhite();
         auto bands = device_.canMask() ? std::vector<Box>{} : bandsOf(bitmap);
         Texture texture = upload(std::move(bitmap));
         texture.bands = std::move(bands);

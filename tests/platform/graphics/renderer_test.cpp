@@ -222,6 +222,22 @@ TEST_F(Drawing, OldPicturesMakeRoomAndHiddenOnesAreNotDrawn) {
     EXPECT_EQ(renderer->stats().drawCalls, 1U);
 }
 
+TEST_P(EitherDriver, AnOpaqueMaskClipsUprightOrTurnedAndTakesNoRoom) {
+    for (const float angle : {0.0F, 45.0F}) {
+        const Bitmap screen = frame([&] {
+            painter->pushMask(*media->picture("wide0.png"), Box::around({}, {30, 30}),
+                              Transform::placing({50, 25}, angle, {1, 1}));
+            rect(kScreen, rgb(255, 0, 0));
+            painter->popMask();
+        });
+        EXPECT_EQ(screen.at(100, 50), kRed) << angle;
+        EXPECT_EQ(screen.at(100, 22), kRed) << angle;
+        EXPECT_EQ(screen.at(100, 5), kBlackPixel) << angle;
+        EXPECT_EQ(screen.at(72, 22), angle == 0 ? kRed : kBlackPixel) << "a corner";
+        EXPECT_LT(renderer->stats().textureBytes, 1024U) << "an 8192 x 100 mask";
+    }
+}
+
 TEST(SoftwareDrawing, ALargeTurnedPictureIsWhole) {
     constexpr Size kLarge{1136, 640};
     const support::DrawnAssets assets;

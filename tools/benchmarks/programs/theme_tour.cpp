@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/services/memory.hpp"
 #include "playtest/session.hpp"
 #include "tests/support/temp_dir.hpp"
 
@@ -33,6 +34,8 @@ void play(playtest::Session& session, int level) {
 }  // namespace
 
 int main() try {
+    // As the game does.
+    platform::returnLargeBlocks();
     const support::TempDir folder;
     playtest::Session session({.dataDir = folder.path(), .mixSounds = true});
     data::Database& db = session.game().db;
