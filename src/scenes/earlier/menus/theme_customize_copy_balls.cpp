@@ -121,7 +121,7 @@ void ThemeCustomizeCopy::snapChooser() {
     }
     if (entry < entries_.size()) ball_ = entries_[entry];
     snapping_ = tween(*ballStrip_).to({.x = target}, time);
-    tween(*select_).to({.x = selectX}, x > first || x <= last ? kShort : kSlide);
+    tween(*select_).to({.x = selectX}, x > first ? kShort : kSlide);
 }
 
 engine::Node* ThemeCustomizeCopy::lift() {
