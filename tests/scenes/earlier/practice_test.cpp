@@ -265,6 +265,28 @@ TEST_F(Practice, ALevelOfErrorsCountsOnlyNormalBallsThatMissTheGoal) {
     EXPECT_FALSE(playing());
 }
 
+TEST_F(Practice, AnErrorBallSettledDuringThePauseCanEndTheLevelOnResuming) {
+    const int limit = game().db.get_livello(7)->limit;
+    enterAndKickOff("riodejaneiro", {.id = 7});
+    for (int errors = 0; errors < limit - 1;) {
+        const bool errorBall = theBall().band_err;
+        miss();
+        if (!errorBall) ++errors;
+    }
+    // Whether an error ball comes now depends on the period drawn.
+    theBall().band_err = true;
+    putBall({body("sensor").node().x() - 20, 260}, {505, 0});
+    session().wait(100ms);
+    session().tapImage("tasto_pausa.png");
+    session().wait(600ms);
+    session().tapImage("tasto_resume.png");
+    // Before the ball could have left the screen.
+    session().wait(200ms);
+    EXPECT_FALSE(playing());
+    session().wait(2500ms);
+    EXPECT_THAT(look(), ShowsText("Hit 3 posts"));
+}
+
 TEST_F(Practice, ALevelThatIsNotThereLeadsToTheMenu) {
     session().enter("riodejaneiro", {.id = 9999});
     ASSERT_TRUE(soon(InScene("menu")));
