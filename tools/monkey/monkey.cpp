@@ -24,14 +24,20 @@ constexpr std::array kEnteredByName{"prova_facebook",
                                     "level_arcade ultima  copia",
                                     "level_arcade_points",
                                     "level_arcade_points_retry",
+                                    "level_arcade - Copia",
                                     "theme_select",
+                                    "theme_customize",
                                     "theme_customize - Copia",
                                     "introduction",
                                     "introduction2",
                                     "introduction3",
                                     "saopaolo",
                                     "training",
-                                    "riodejaneiro"};
+                                    "riodejaneiro",
+                                    "level_time",
+                                    "level_time_retry",
+                                    "level_time_points",
+                                    "level_time_points_retry"};
 
 playtest::Options deviceFor(const Options& options) {
     struct Device {
