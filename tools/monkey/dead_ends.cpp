@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "kit/level/presentation_balls.hpp"
 #include "kit/scene.hpp"
 #include "monkey/sight.hpp"
 #include "scenes/map/world_map.hpp"
@@ -118,6 +119,7 @@ private:
     }
 
     void tryBall() {
+        if (tryMenuBalls()) return;
         const Millis deadline = runtime_.now() + kLongestFlight;
         while (runtime_.physics().running() && !kickableBall(runtime_)) {
             require(runtime_.now() < deadline, "no ball comes that can be kicked");
@@ -130,6 +132,27 @@ private:
         session_.move(place, kProbe);
         require(ball->bandSparato, "the swipe does not kick");
         session_.up(place, kProbe);
+    }
+
+    /// Balls that hang still until a swipe kicks one away; none comes. A tapped one may stay
+    /// disarmed, so each is tried until one goes.
+    bool tryMenuBalls() {
+        std::vector<const kit::MenuBall*> balls;
+        for (const auto& body : runtime_.physics().bodies()) {
+            if (const auto* ball = dynamic_cast<const kit::MenuBall*>(&body->node())) {
+                balls.push_back(ball);
+            }
+        }
+        if (balls.empty()) return false;
+        for (const kit::MenuBall* ball : balls) {
+            const Vec2 place = ball->position();
+            if (ball->alpha() < 1 || !wholeScreen(runtime_).contains(place)) continue;
+            session_.down({scene()._W / 4, scene()._H / 2}, kProbe);
+            session_.move(place, kProbe);
+            session_.up(place, kProbe);
+            if (ball->bandSparato) break;
+        }
+        return true;
     }
 
     playtest::Session& session_;

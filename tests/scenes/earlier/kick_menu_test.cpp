@@ -115,13 +115,29 @@ TEST_F(KickMenu, TheBackControlLeadsToTheMenuAndAnswersFromTheStart) {
     EXPECT_EQ(runtime().physics().gravity(), Vec2(0, engine::kEarthGravity));
 }
 
-TEST_F(KickMenu, ReleasingTheBackControlAfterSlidingOffItDoesNothing) {
+TEST_F(KickMenu, AKickWithoutAMeasuredSpeedSendsTheBallSlowlyDownToTheLeft) {
+    enter("settings - Copia");
+    session().wait(400ms);
+    // The circle is 20 across at full size; a step of 4 is too short to be measured.
+    const float radius = 20 * kChooserBall.y / (kH - kH / 4);
+    session().down({kChooserBall.x + radius + 1, kChooserBall.y});
+    session().move({kChooserBall.x + radius - 3, kChooserBall.y});
+    ASSERT_TRUE(aBallFlies());
+    EXPECT_NEAR(flying()->velocity().x, -5, 1e-3);
+    EXPECT_NEAR(flying()->velocity().y, 20, 1e-3);
+    session().up({kChooserBall.x + radius - 3, kChooserBall.y});
+    EXPECT_TRUE(session().waitUntil([&] { return look().scene == "theme_select"; }, 2s));
+}
+
+TEST_F(KickMenu, TheBackControlActsOnlyOnAReleaseThatStayedOnIt) {
     enter("settings - Copia");
     session().wait(400ms);
     session().down(kBack);
     slide(kBack, {kBack.x + 40, kBack.y});
     slide({kBack.x + 40, kBack.y}, kBack);
     session().up(kBack);
+    session().down(kBack);
+    session().cancel(kBack);
     session().wait(1500ms);
     EXPECT_THAT(look(), InScene("settings - Copia"));
 }

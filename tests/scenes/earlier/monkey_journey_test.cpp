@@ -55,7 +55,8 @@ TEST_P(EarlierUnderTheMonkey, FindsNoCrashAndNoDeadEnd) {
 
 INSTANTIATE_TEST_SUITE_P(ByName, EarlierUnderTheMonkey,
                          Combine(Values("prova_facebook", "prova_facebook2", "theme_select",
-                                        "theme_customize", "theme_customize - Copia"),
+                                        "theme_customize", "theme_customize - Copia",
+                                        "settings - Copia", "settings con palle"),
                                  Bool()));
 
 }  // namespace
