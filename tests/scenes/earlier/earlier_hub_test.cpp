@@ -190,16 +190,19 @@ TEST_F(EarlierHub, TheCardsWordsStayOnTheScreenAndApartInEveryLanguage) {
     });
 }
 
-TEST_F(EarlierHub, ThePodiumStandsClearOfTheCountdownAndTheMenuInEveryLayout) {
+TEST_F(EarlierHub, ThePodiumCountdownAndMenuStandApartInEveryLayout) {
     // The player fifth, so that all four cards stand.
     seedPlayers({"1:0", "2:4", "3:3", "4:2", "5:1"});
     skipTutorial(14);
-    inEveryLayoutAndLanguage([&](const data::Lingua&) {
+    inEveryLayoutAndLanguage([&](const data::Lingua& language) {
         enterHub();
         const engine::Box podium = boxOf<kit::Podium>();
+        const engine::Box menu = boxOf<ButtonMenu>();
         EXPECT_THAT(read(podium), HasSubstr("#5;"));
         EXPECT_FALSE(podium.overlaps(boxOf<kit::WeekCountdown>()));
-        EXPECT_FALSE(podium.overlaps(boxOf<ButtonMenu>()));
+        EXPECT_FALSE(podium.overlaps(menu));
+        const std::string lastWeek = game().db.get_testi_vari(language.id).last_week;
+        EXPECT_LE(look().text(lastWeek).value().box.bottom, menu.top + 80) << "over the rule";
     });
 }
 

@@ -36,15 +36,17 @@ ButtonMenu::ButtonMenu(Group& parent, Scene& scene, float height, Counts counts)
       p_not(badgeOn(*this, button(Button::Partite), counts.toPlay)) {
     separator(*this, kWidth, kRule);
     const data::TestiVari texts = scene.game.db.get_testi_vari(scene.language);
-    TextObject& text = creaTextGroup(*this, texts.last_week, 20, kWhite, kWidth - 20 - 60);
-    text.setTopLeft(kMargin, kMargin);
+    // Some languages wrap onto a third line, which would run over the rule.
+    const Size room{kWidth - 20 - 60, kRule - 2 * kMargin};
+    TextObject* text = &fittedText(*this, texts.last_week, 20, room);
+    text->setTopLeft(kMargin, kMargin);
     addWinner(scene);
     if (prize && prize->box().bottom > button(Button::Invita).box().top - kGap) {
         // A short screen leaves no room under the rule: the gift goes beside the winner.
         prize->setPosition(kWidth - kMargin - PodiumCard::kSize.width - kGap - kButton / 2, 40);
-        text.remove();
-        const Size room{prize->box().left - kGap - kMargin, kRule - 2 * kMargin};
-        fittedText(*this, texts.last_week, 20, room).setTopLeft(kMargin, kMargin);
+        text->remove();
+        const Size besideGift{prize->box().left - kGap - kMargin, room.height};
+        fittedText(*this, texts.last_week, 20, besideGift).setTopLeft(kMargin, kMargin);
     }
     r_not.toFront();
     p_not.toFront();
