@@ -34,7 +34,7 @@ void Practice::pausaGame() {
 
 void Practice::pressPanelButton(play::Destination& button) {
     // One press decides; the others are out of use at once.
-    panelButtons_.clear();
+    play::cancelAll(panelButtons_);
     tween(button.node).to({.scale = 1}, 100ms).then([this, &button] {
         if (&button == &pauseGroup_.resume) {
             resumeGame();
@@ -45,7 +45,7 @@ void Practice::pressPanelButton(play::Destination& button) {
 }
 
 void Practice::resumeGame() {
-    panelButtons_.clear();
+    play::cancelAll(panelButtons_);
     tween(pauseGroup_.background).to({.alpha = 0}, 200ms);
     goAway(pauseGroup_.menu, {0, -100});
     goAway(pauseGroup_.retry, {-250, 150});
@@ -71,7 +71,7 @@ void Practice::cambiaScena(const std::string& target) {
     exit_.leave("cambiaScena");
     // Every listener of the scene ends here, the system's too.
     detachPlay();
-    panelButtons_.clear();
+    play::cancelAll(panelButtons_);
     suspend_.cancel();
     if (level_) level_->stopClock();
     tracker_->stop();
