@@ -24,7 +24,8 @@ SwipeBall::SwipeBall(Group& layer, Vec2 place, const SwipeBallLook& look)
       c(at(createImage(layer, ringOf(look), look.ringSize, look.ringSize), place.x, place.y)),
       sinksOnlyLow_(look.sinksOnlyLow) {
     ball.band_err = isErrorBall(look);
-    c.setAlpha(ball.band_err && look.errorRing.empty() ? 0 : look.ringAlpha);
+    ringAlpha_ = ball.band_err && look.errorRing.empty() ? 0 : look.ringAlpha;
+    c.setAlpha(ringAlpha_);
 }
 
 SwipeBall::~SwipeBall() {
@@ -67,13 +68,19 @@ void SwipeBall::fly() {
     if (!ball.bandSparato || sinking()) return;
     Body& body = ball.body;
     const Vec2 velocity = body.velocity();
-    if (speedOf(velocity) == 0) {
-        const bool low = !sinksOnlyLow_ || ball.y() > stopLine(ball._H);
-        if (!ball.sensor_band && low) sink();
-        return;
-    }
+    if (speedOf(velocity) == 0) return stopped();
     body.applyForce(ambienceDrag(velocity));
     if (!ball.sensor_band && !ball.band_col) body.applyForce(swipeCurve(body.spin()));
+}
+
+void SwipeBall::stopped() {
+    if (ball.sensor_band) return;
+    // Off the side of the screen, yet not far enough to count as out, no finger could reach it.
+    const bool beside = ball.x() < 0 || ball.x() > ball._W;
+    if (!sinksOnlyLow_ || beside || ball.y() > stopLine(ball._H)) return sink();
+    // Or no other ball would ever come.
+    ball.bandSparato = false;
+    c.setAlpha(ringAlpha_);
 }
 
 }  // namespace play

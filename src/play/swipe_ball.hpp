@@ -16,7 +16,8 @@ struct SwipeBallLook {
     float ringSize = 45;
     /// The ring of an error ball; without one it shows none.
     std::string errorRing;
-    /// A kicked ball that stops high on the pitch stays there rather than sink.
+    /// A kicked ball that stops high on the pitch, on the goal's roof say, stays there and may be
+    /// kicked again rather than sink.
     bool sinksOnlyLow = false;
 };
 
@@ -56,7 +57,10 @@ public:
     }
 
 private:
+    void stopped();
+
     bool sinksOnlyLow_;
+    float ringAlpha_;
 };
 
 }  // namespace play

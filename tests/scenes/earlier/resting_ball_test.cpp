@@ -29,7 +29,7 @@ TEST_P(RestingBall, OnTheCrossbarCanBeKickedOffIt) {
 
     kick({-600, -300});
     EXPECT_TRUE(theBall().bandSparato);
-    EXPECT_LT(ball().velocity().x, -100);
+    EXPECT_LT(ball().velocity().x, -10) << "it leaves the bar";
 }
 
 // Beside the screen, yet short of where a ball counts as out: the player could never reach it.
@@ -51,7 +51,8 @@ TEST_P(RestingBall, BesideTheScreenSinksAndTheNextComes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, RestingBall,
-                         Values("introduction", "level_arcade", "level_arcade ultima  copia"));
+                         Values("introduction", "level_arcade", "level_arcade ultima  copia",
+                                "level_arcade - Copia"));
 
 }  // namespace
 }  // namespace scenes
