@@ -3,7 +3,6 @@
 namespace play {
 namespace {
 
-constexpr float kRingAlpha = 0.8F;
 // Until it is kicked the ball is damped, so that a served ball comes to rest on the pitch; in
 // flight only the drag slows it.
 constexpr float kLinearDamping = 2;
@@ -17,11 +16,20 @@ float damped(float damping) {
 
 ArcadeBall::ArcadeBall(Group& parent, Ball& ball, ArcadeFlight style)
     : ball(ball),
-      circle(at(parent.add<Circle>(30, kClear), ball.x(), ball.y())),
-      c(at(createImage(parent, "cerchio3.png", 45, 45), ball.x(), ball.y())),
-      c2(hidden(at(createImage(parent, "cerchio4.png", 45, 45), ball.x(), ball.y()))),
+      circle(at(parent.add<Circle>(style.first.hitRadius, kClear), ball.x(), ball.y())),
+      c(at(createImage(parent, "cerchio3.png", style.first.ringSize, style.first.ringSize),
+           ball.x(), ball.y())),
+      c2(hidden(at(createImage(parent, "cerchio4.png", style.first.ringSize, style.first.ringSize),
+                   ball.x(), ball.y()))),
       style_(style) {
     ball.back2.setAlpha(0);
+}
+
+void ArcadeBall::aimAt(BallTarget target) {
+    circle.setSize(2 * target.hitRadius, 2 * target.hitRadius);
+    circle.setCornerRadius(target.hitRadius);
+    c.setSize(target.ringSize, target.ringSize);
+    c2.setSize(target.ringSize, target.ringSize);
 }
 
 void ArcadeBall::kick(Vec2 finger, Vec2 foot) {
@@ -35,6 +43,7 @@ void ArcadeBall::kick(Vec2 finger, Vec2 foot) {
 
 void ArcadeBall::serve(const ArcadeServe& serve, bool errorBall) {
     ++serves_;
+    aimAt(style_.served);
     static_cast<Shot&>(ball) = {.band_err = errorBall};
     ball.setPosition(serve.from);
     // At once, or the ball could not be kicked in the frame it is served.
@@ -65,8 +74,8 @@ void ArcadeBall::stopped(float stopLine) {
 }
 
 void ArcadeBall::showRing() {
-    c.setAlpha(ball.band_err ? 0 : kRingAlpha);
-    c2.setAlpha(ball.band_err ? kRingAlpha : 0);
+    c.setAlpha(ball.band_err ? 0 : style_.ringAlpha);
+    c2.setAlpha(ball.band_err ? style_.ringAlpha : 0);
 }
 
 void ArcadeBall::hideRings() {

@@ -6,12 +6,22 @@
 
 namespace play {
 
+/// The touch target and the aim ring around a ball.
+struct BallTarget {
+    float hitRadius = 30;
+    float ringSize = 45;
+};
+
 /// How the ball of an arcade game flies in a scene.
 struct ArcadeFlight {
     /// The ring turns faster by this much for each crossbar hit.
     int ringTurnsPerHit = 3;
     /// The air of the ambience scenes, which holds a high ball longer.
     bool ambienceDrag = false;
+    /// The first ball of a game may have a smaller target than those served after it.
+    BallTarget first;
+    BallTarget served;
+    float ringAlpha = 0.8F;
 };
 
 /// The one ball of an arcade game, used again for every serve, with its kick zone and the ring of
@@ -56,6 +66,7 @@ public:
 private:
     void placeCompanions();
     void hideRings();
+    void aimAt(BallTarget target);
 
     ArcadeFlight style_;
     int serves_ = 0;

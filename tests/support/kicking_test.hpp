@@ -35,9 +35,12 @@ protected:
     engine::Body& ball() { return body("ball"); }
     Vec2 ballPlace() { return ball().node().position(); }
 
+    /// How far short of the ball's centre a kicking finger stops.
+    float kickReach = 20;
+
     /// A finger that runs at the ball's centre with this velocity.
     void kick(Vec2 velocity) {
-        const Vec2 end = ballPlace() - velocity * (20 / velocity.length());
+        const Vec2 end = ballPlace() - velocity * (kickReach / velocity.length());
         session().flick(end - velocity * 0.05F, end, 50ms);
     }
 

@@ -14,6 +14,9 @@ using namespace testing;
 /// The two time modes, played through the game.
 class TimeModes : public KickingTest {
 protected:
+    // The points mode's ball takes a finger within 15 of its centre.
+    TimeModes() { kickReach = 10; }
+
     /// The clock as it reads in the bottom-left corner, such as "1:59".
     std::string clock() {
         auto seen = look().images;
@@ -238,6 +241,20 @@ TEST_F(TimeModes, SecondsWonBackAtZeroRunDownAgainAndTheGameStillEnds) {
     EXPECT_EQ(clock(), "0:08");
     playOut();
     ASSERT_TRUE(soon(ShowsImage("ambience/tasto_retry.png")));
+}
+
+TEST_F(TimeModes, ThePointsModesBallTakesOnlyAFingerCloseToItsCentre) {
+    session().enter("level_time_points");
+    session().wait(300ms);
+    const auto kickFromShort = [this](float reach) {
+        putBall({250, 150});
+        session().wait(engine::kStep);
+        kickReach = reach;
+        kick({-1800, 0});
+        return ball().velocity().x;
+    };
+    EXPECT_FLOAT_EQ(kickFromShort(20), 0) << "beyond its target of 15";
+    EXPECT_LT(kickFromShort(10), -100);
 }
 
 TEST_F(TimeModes, PointsAreKeptAsTheRecordAndTheGoalsJoinTheTimeTotal) {

@@ -23,6 +23,8 @@ TimeMode timeMode(const game::Game& game, Size screen) {
             .sensorHeight = 120,
             .firstBall = {screen.width, -40},
             .firstVelocity = {-300, 0},
+            .firstTarget = {.hitRadius = 20, .ringSize = 40},
+            .target = {.hitRadius = 30, .ringSize = 45},
             .dimmed = 0.4F,
             .hudLeavesOnPause = true,
             .end = {.record = game.db.record(data::RecordRow::TimeGoals),

@@ -28,6 +28,8 @@ TimeMode pointsMode(const game::Game& game, Size screen) {
             .sensorHeight = 90,
             .firstBall = {screen.width, 0},
             .firstVelocity = {-200, 0},
+            .firstTarget = {.hitRadius = 15, .ringSize = 30},
+            .target = {.hitRadius = 15, .ringSize = 30},
             .dimmed = 0.5F,
             .hudLeavesOnPause = false,
             .end = {.record = game.db.record(data::RecordRow::TimePoints),

@@ -45,6 +45,9 @@ struct TimeMode {
     /// Where the first ball comes from, and how.
     engine::Vec2 firstBall;
     engine::Vec2 firstVelocity;
+    /// The ball's touch target and aim ring, for the first ball and those served after it.
+    play::BallTarget firstTarget;
+    play::BallTarget target;
     /// The mode's dark layer behind the pause panel.
     float dimmed;
     /// The HUD leaves the screen during a pause.
