@@ -62,19 +62,19 @@ engine::Image& KickMenu::buildBack(const BackLook& look) {
     return *back_button;
 }
 
-KickBall& KickMenu::buildBall(const BallSpec& spec) {
-    const auto [x, y] = spec.centre;
+KickBall& KickMenu::buildBall(const BallSetup& setup) {
+    const auto [x, y] = setup.centre;
     engine::Image& om_t = kit::creaOmbraTerreno2(*this, x, y);
-    om_t.setY(y + spec.shadowDrop);
-    kit::MenuBall& image = kit::creaPallina2(*this, x, y, spec.kind);
+    om_t.setY(y + setup.shadowDrop);
+    kit::MenuBall& image = kit::creaPallina2(*this, x, y, setup.kind);
     image.setAlpha(0);
-    auto& circle = at(add<engine::Circle>(spec.circleRadius, engine::kClear), x, y);
+    auto& circle = at(add<engine::Circle>(setup.circleRadius, engine::kClear), x, y);
     engine::Image& om = kit::creaOmbra2(*this, x, y);
 
     engine::BodyDef body = image.motion;
     body.myName = "ball";
     body.type = engine::BodyType::Kinematic;
-    body.fixtures = {{.shape = engine::Disc{spec.bodyRadius},
+    body.fixtures = {{.shape = engine::Disc{setup.bodyRadius},
                       .density = 2.4F,
                       .friction = 0.4F,
                       .bounce = 0.69F}};
@@ -85,7 +85,7 @@ KickBall& KickMenu::buildBall(const BallSpec& spec) {
                                       .om = om,
                                       .om_t = om_t,
                                       .circle = circle,
-                                      .scene = spec.target,
+                                      .scene = setup.target,
                                       .sound = sound});
 }
 

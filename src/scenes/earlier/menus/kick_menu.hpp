@@ -52,7 +52,7 @@ protected:
         float startY = -25;
     };
 
-    struct BallSpec {
+    struct BallSetup {
         std::string kind;
         engine::Vec2 centre;
         std::string target;
@@ -72,7 +72,7 @@ protected:
 
     engine::Image& buildBack(const BackLook& look);
     /// The ball, its shade, ground shadow and touch circle, not yet in their layers.
-    KickBall& buildBall(const BallSpec& spec);
+    KickBall& buildBall(const BallSetup& setup);
     /// Gives each ball its body, fades the balls in and arms them, brings the flags and the back
     /// control in, slides the curtain away and starts following the finger.
     void open(const BackLook& back);

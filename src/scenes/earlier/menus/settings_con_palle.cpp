@@ -47,29 +47,29 @@ SettingsConPalle::SettingsConPalle(Group& view, game::Game& game)
     buildBack(back_);
     strGroup_ = &add<Group>();
     kit::creaImmagineTrasparente(*strGroup_);
-    const auto specs = titledBalls(_W, _H);
+    const auto setups = titledBalls(_W, _H);
     std::array<engine::Image*, 4> shadows{};
-    for (std::size_t i = 0; i < specs.size(); ++i) {
+    for (std::size_t i = 0; i < setups.size(); ++i) {
         auto& shadow = engine::at(kit::createImage(*this, "ambience/ball_title_om.png", 1, 1),
-                                  specs.at(i).centre.x + 5, specs.at(i).centre.y + 17.5F);
+                                  setups.at(i).centre.x + 5, setups.at(i).centre.y + 17.5F);
         shadow.setAlpha(0.75F);
         shadow.setRotation(4);
         shadows.at(i) = &shadow;
     }
     std::array<kit::TextObject*, 4> titles{};
     for (const std::size_t i : {1, 0, 3, 2}) {
-        const TitledBall& spec = specs.at(i);
-        titles.at(i) = &engine::at(kit::creaTitoloBall(*this, std::string(spec.title)),
-                                   spec.centre.x + 5, -_H / 2);
+        const TitledBall& setup = setups.at(i);
+        titles.at(i) = &engine::at(kit::creaTitoloBall(*this, std::string(setup.title)),
+                                   setup.centre.x + 5, -_H / 2);
         shadows.at(i)->setSize(titles.at(i)->width(), titles.at(i)->width() / 5);
     }
-    for (std::size_t i = 0; i < specs.size(); ++i) {
-        const TitledBall& spec = specs.at(i);
+    for (std::size_t i = 0; i < setups.size(); ++i) {
+        const TitledBall& setup = setups.at(i);
         // The first ball stands nearest, so its shadow falls further below it.
         const float drop = i == 0 ? 23.0F * 70 / 47 : 23;
-        KickBall& each = buildBall({.kind = std::string(spec.kind),
-                                    .centre = spec.centre,
-                                    .target = std::string(spec.target),
+        KickBall& each = buildBall({.kind = std::string(setup.kind),
+                                    .centre = setup.centre,
+                                    .target = std::string(setup.target),
                                     .circleRadius = 35,
                                     .bodyRadius = 20,
                                     .shadowDrop = drop});

@@ -57,7 +57,7 @@ engine::Sprite& playing(engine::Sprite& sprite, int frames, engine::Millis cycle
 SettingsCopia::SettingsCopia(Group& view, game::Game& game) : KickMenu(view, game) {
     const BackLook back;
     buildBack(back);
-    const auto specs = flagBalls(_W, _H);
+    const auto setups = flagBalls(_W, _H);
     std::array<engine::Sprite*, 4> shadows{};
     for (const std::size_t i : {1, 0, 2, 3}) {
         auto& shadow = add<engine::Sprite>(kFlagShadow);
@@ -66,13 +66,13 @@ SettingsCopia::SettingsCopia(Group& view, game::Game& game) : KickMenu(view, gam
         shadows.at(i) = &playing(shadow, kFlagShadow.frameCount, 800ms);
         tween(shadow).to({.alpha = 1}, 300ms);
     }
-    for (std::size_t i = 0; i < specs.size(); ++i) {
-        const FlagBall& spec = specs.at(i);
-        auto& flag = add<engine::Sprite>(engine::Sheet{spec.sheet, 7, {80, 110}});
-        playing(flag, 7, spec.cycle);
-        KickBall& each = buildBall({.kind = std::string(spec.kind),
-                                    .centre = spec.centre,
-                                    .target = std::string(spec.target)});
+    for (std::size_t i = 0; i < setups.size(); ++i) {
+        const FlagBall& setup = setups.at(i);
+        auto& flag = add<engine::Sprite>(engine::Sheet{setup.sheet, 7, {80, 110}});
+        playing(flag, 7, setup.cycle);
+        KickBall& each = buildBall({.kind = std::string(setup.kind),
+                                    .centre = setup.centre,
+                                    .target = std::string(setup.target)});
         each.text = &flag;
         each.shadow = shadows.at(i);
         lookAt(each);

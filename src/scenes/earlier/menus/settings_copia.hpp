@@ -10,7 +10,6 @@ public:
     SettingsCopia(Group& view, game::Game& game);
 
 private:
-    void buildFlag(const BallSpec& spec, std::string_view sheet, engine::Millis cycle);
     void lookAt(KickBall& ball) override;
     engine::Vec2 kickSpeed(const engine::Touch& touch) const override;
     void launch(KickBall& ball, engine::Vec2 v, engine::Vec2 point) override;
