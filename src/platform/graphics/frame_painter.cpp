@@ -163,6 +163,7 @@ void FramePainter::pushMask(const engine::Picture& mask, const Box& box,
     const auto slot = sheets_.reserve(area.width, area.height, depth);
     if (!slot) return;
     open.sheet = slot->texture;
+    open.sheetArea = slot->sheet;
     inner = {slot->list, mapping(area.box(), slot->area.box()) * outer.toPixels, slot->area};
 }
 
@@ -191,7 +192,7 @@ void FramePainter::popMask() {
 void FramePainter::copyFromSheet(const OpenMask& mask, const Layer& inner, const Box& part) {
     const Transform toPixels = layers_.back().toPixels * mask.place;
     const Transform toSheet = inner.toPixels * mask.place;
-    const Transform toTexels = mapping(sheets_.whole().box(), kWhole);
+    const Transform toTexels = mapping(mask.sheetArea.box(), kWhole);
 
     // The part is cut to the slot, or it would show the slot's neighbours.
     std::vector<Vec2> polygon;

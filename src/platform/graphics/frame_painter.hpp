@@ -53,6 +53,8 @@ private:
         engine::Transform place;
         /// Null when the mask is only a clip.
         SDL_Texture* sheet = nullptr;
+        /// The whole of that texture, in pixels.
+        PixelRect sheetArea;
     };
 
     /// The layer's transform for something placed in it; nothing when that cannot be seen.

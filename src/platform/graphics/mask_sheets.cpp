@@ -1,12 +1,33 @@
 #include "platform/graphics/mask_sheets.hpp"
 
+#include <algorithm>
+
 namespace platform {
+namespace {
+
+/// Heights grow in steps of the driver's tiles, and no less than a row of a few masks.
+constexpr int kHeightStep = 64;
+constexpr int kLeastHeight = 128;
+
+int roundedUp(int height, int ceiling) {
+    const int steps = (std::max(height, kLeastHeight) + kHeightStep - 1) / kHeightStep;
+    return std::min(steps * kHeightStep, ceiling);
+}
+
+}  // namespace
 
 void MaskSheets::begin(int sheetWidth, int sheetHeight) {
     const PixelRect whole{0, 0, sheetWidth, sheetHeight};
     if (whole != whole_) sheets_.clear();
     whole_ = whole;
     while (sheets_.size() > 1 && !sheets_.back().depth) sheets_.pop_back();
+    for (Sheet& sheet : sheets_) {
+        if (sheet.wanted > sheet.height) {
+            sheet.height = roundedUp(sheet.wanted, whole_.height);
+            if (!remake(sheet)) sheet.height = 0;
+        }
+        sheet.wanted = 0;
+    }
     discard();
 }
 
@@ -20,35 +41,61 @@ void MaskSheets::discard() {
 
 std::optional<MaskSheets::Slot> MaskSheets::reserve(int width, int height, int depth) {
     if (width > whole_.width || height > whole_.height) return {};
-    for (std::size_t i = 0;; ++i) {
-        if (i == sheets_.size()) {
-            auto texture = device_.createTarget(whole_.width, whole_.height);
-            if (!texture) return {};
-            sheets_.push_back({std::move(texture)});
-        }
-        Sheet& sheet = sheets_[i];
+    for (Sheet& sheet : sheets_) {
         if (sheet.depth.value_or(depth) != depth) continue;
-        if (const auto area = sheet.place(width, height, whole_)) {
+        if (const auto area = sheet.place(width, height)) {
             sheet.depth = depth;
-            return Slot{&sheet.list, sheet.texture.get(), *area};
+            return Slot{&sheet.list, sheet.texture.get(), sheet.whole(), *area};
         }
     }
+    Sheet* const sheet = add(height);
+    if (!sheet) return {};
+    sheet->depth = depth;
+    return Slot{&sheet->list, sheet->texture.get(), sheet->whole(), *sheet->place(width, height)};
 }
 
-std::size_t MaskSheets::flush() {
+MaskSheets::Sheet* MaskSheets::add(int height) {
+    Sheet& sheet = sheets_.emplace_back();
+    sheet.width = whole_.width;
+    sheet.height = roundedUp(height, whole_.height);
+    if (remake(sheet)) return &sheet;
+    sheets_.pop_back();
+    return nullptr;
+}
+
+bool MaskSheets::remake(Sheet& sheet) {
+    sheet.texture = device_.createTarget(sheet.width, sheet.height);
+    sheet.drawn.reset();
+    return sheet.texture != nullptr;
+}
+
+std::size_t MaskSheets::flush(std::size_t textureLoads) {
     int deepest = -1;
     for (const Sheet& sheet : sheets_) deepest = std::max(deepest, sheet.depth.value_or(-1));
 
+    // A sheet shows the sheets of the masks within it, so it changes when they do.
+    bool anew = std::exchange(drawnLoads_, textureLoads) != textureLoads;
     std::size_t calls = 0;
     for (int depth = deepest; depth >= 0; --depth) {
+        bool redrawn = false;
         for (Sheet& sheet : sheets_) {
-            if (sheet.depth != depth) continue;
-            device_.setTarget(sheet.texture.get());
-            device_.clear({});
-            calls += sheet.list.flush(device_);
+            if (sheet.depth == depth) redrawn = draw(sheet, anew, calls) || redrawn;
         }
+        anew = anew || redrawn;
     }
     return calls;
+}
+
+bool MaskSheets::draw(Sheet& sheet, bool anew, std::size_t& calls) {
+    if (!sheet.texture || (!anew && sheet.drawn == sheet.list)) {
+        sheet.list.clear();
+        return false;
+    }
+    sheet.drawn = sheet.list;
+    device_.setTarget(sheet.texture.get());
+    device_.clear({});
+    calls += sheet.list.flush(device_);
+    return true;
 }
 
 void MaskSheets::describe(std::vector<std::pair<int, DrawList>>& into) const {
@@ -59,10 +106,21 @@ void MaskSheets::describe(std::vector<std::pair<int, DrawList>>& into) const {
     }
 }
 
-std::optional<PixelRect> MaskSheets::Sheet::place(int width, int height, PixelRect whole) {
-    const bool rowIsFull = row.width + width > whole.width;
+std::size_t MaskSheets::bytes() const {
+    std::size_t bytes = 0;
+    for (const Sheet& sheet : sheets_) {
+        if (sheet.texture) bytes += std::size_t{4} * sheet.width * sheet.height;
+    }
+    return bytes;
+}
+
+std::optional<PixelRect> MaskSheets::Sheet::place(int width, int height) {
+    const bool rowIsFull = row.width + width > this->width;
     const PixelRect into = rowIsFull ? PixelRect{0, row.y + row.height, 0, 0} : row;
-    if (into.y + height > whole.height) return {};
+    if (into.y + height > this->height) {
+        wanted = std::max(wanted, into.y + height);
+        return {};
+    }
     row = {0, into.y, into.width + width, std::max(into.height, height)};
     return PixelRect{into.width, into.y, width, height};
 }

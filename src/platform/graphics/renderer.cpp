@@ -72,7 +72,7 @@ bool Renderer::draw(const Viewport& viewport, const Paint& paint, Redraw redraw)
     parts.lastChanged = parts.remember(viewport);
     const bool drawn = redraw == Redraw::Always || parts.lastChanged;
     if (drawn) {
-        parts.drawCalls = parts.sheets.flush();
+        parts.drawCalls = parts.sheets.flush(parts.textures.cache().loads());
         parts.device.setTarget(nullptr);
         parts.device.clear(toPixel(engine::kBlack));
         parts.drawCalls += parts.backdrop.flush(parts.device);
@@ -98,7 +98,8 @@ void Renderer::dropTextures() {
 
 RenderStats Renderer::stats() const {
     const TextureCache& cache = parts_->textures.cache();
-    return {cache.size(), cache.bytes(), cache.loads(), parts_->drawCalls, parts_->lastChanged};
+    return {cache.size(),           cache.bytes(),     cache.loads(),
+            parts_->sheets.bytes(), parts_->drawCalls, parts_->lastChanged};
 }
 
 }  // namespace platform

@@ -18,6 +18,8 @@ struct RenderStats {
     std::size_t textureBytes = 0;
     /// Pictures decoded and texts rendered since the start.
     std::size_t loads = 0;
+    /// Of the textures that masked things are drawn on.
+    std::size_t sheetBytes = 0;
     /// Of the last frame.
     std::size_t drawCalls = 0;
     /// Whether the last frame showed anything other than the one before it.

@@ -238,6 +238,62 @@ TEST_P(EitherDriver, AnOpaqueMaskClipsUprightOrTurnedAndTakesNoRoom) {
     }
 }
 
+TEST_P(EitherDriver, AMaskedLayerIsDrawnAgainOnlyWhenItChanges) {
+    Fill inMask = rgb(0, 0, 255);
+    const auto masked = [&] {
+        const Bitmap screen = frame([&] {
+            pushDisc({50, 25});
+            rect(kScreen, inMask);
+            painter->popMask();
+        });
+        return std::pair{screen.at(100, 50), renderer->stats().drawCalls};
+    };
+    const auto [first, callsAtFirst] = masked();
+    const auto [second, callsAtSecond] = masked();
+    EXPECT_EQ(first, kBlue);
+    EXPECT_EQ(second, kBlue) << "the sheet kept what it held";
+    EXPECT_LT(callsAtSecond, callsAtFirst);
+    inMask = rgb(255, 0, 0);
+    EXPECT_EQ(masked().first, kRed);
+    renderer->dropTextures();
+    EXPECT_EQ(masked().first, kRed) << "after the device lost its textures";
+}
+
+TEST(LargeDrawing, ASheetIsOnlyAsTallAsItsMasksNeed) {
+    constexpr Size kLarge{1136, 640};
+    support::DrawnAssets assets;
+    assets.draw("disc.png", 80, 80, [](int x, int y) {
+        return std::hypot(x - 39.5, y - 39.5) < 38 ? kWhitePixel : kBlackPixel;
+    });
+    MediaLibrary media(assets.path(), "");
+    Offscreen offscreen(kLarge);
+    Renderer renderer(offscreen.renderer(), media);
+    const auto discs = [&](int count) {
+        renderer.draw({kLarge, kLarge}, [&](Painter& painter) {
+            for (int i = 0; i < count; ++i) {
+                const Vec2 centre{50.0F + 100 * static_cast<float>(i % 11),
+                                  50.0F + 100 * static_cast<float>(i / 11)};
+                painter.pushMask(*media.picture("disc.png"), Box::around(centre, {80, 80}), {});
+                painter.figure({kScreen.grown(2000), 0, rgb(0, i % 2 * 255, 255)}, {});
+                painter.popMask();
+            }
+        });
+        return offscreen.capture();
+    };
+    constexpr std::size_t kWholeSheet = 1136 * 640 * 4;
+    discs(1);
+    EXPECT_LE(renderer.stats().sheetBytes, kWholeSheet / 4) << "one disc";
+    for (int frame = 0; frame < 2; ++frame) {
+        const Bitmap screen = discs(40);
+        for (int i = 0; i < 40; ++i) {
+            ASSERT_EQ(screen.at(50 + 100 * (i % 11), 50 + 100 * (i / 11)),
+                      (Pixel{0, static_cast<std::uint8_t>(i % 2 * 255), 255, 255}))
+                << "disc " << i << " in frame " << frame;
+        }
+    }
+    EXPECT_LE(renderer.stats().sheetBytes, kWholeSheet);
+}
+
 TEST(SoftwareDrawing, ALargeTurnedPictureIsWhole) {
     constexpr Size kLarge{1136, 640};
     const support::DrawnAssets assets;
