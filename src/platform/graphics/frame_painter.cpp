@@ -79,10 +79,12 @@ void FramePainter::addPicture(const PlacedPicture& placed, const Texture& textur
 
     const bool opaque = texture.opaque && colour.a == 255;
     const Transform place = toPixels * mapping(source, box);
-    const Filter filter = fitsPixels(place, texture.size) ? Filter::None : Filter::Smooth;
+    // A shared texture keeps one filter, or each change would end a draw call.
+    const bool exact = !texture.handle.shared() && fitsPixels(place, texture.size);
+    const Filter filter = exact ? Filter::None : Filter::Smooth;
     use(texture.handle.get(), opaque ? Blend::Replace : Blend::Over, filter)
-        .addQuad(
-            quadOf(source.intersected(texture.kept), place, mapping(texture.kept, kWhole), colour));
+        .addQuad(quadOf(source.intersected(texture.kept), place,
+                        mapping(texture.kept, texture.within), colour));
 }
 
 void FramePainter::figure(const engine::Figure& figure, const Placement& placement) {
@@ -105,8 +107,9 @@ bool FramePainter::addAsDisc(const engine::Figure& figure, const Transform& toPi
     }
     const Box quad = figure.box.grown(radius / TextureStore::kDiscRadius);
     const Pixel colour = colourAt(figure.fill, figure.box, figure.box.centre(), alpha);
-    use(textures_.disc().handle.get(), Blend::Over)
-        .addQuad(quadOf(quad, toPixels, mapping(quad, kWhole), colour));
+    const Texture& disc = textures_.disc();
+    use(disc.handle.get(), Blend::Over)
+        .addQuad(quadOf(quad, toPixels, mapping(quad, disc.within), colour));
     return true;
 }
 
@@ -127,7 +130,7 @@ void FramePainter::text(const engine::TextLayout& layout, const engine::Fill& fi
         toPixels->origin = toPixels->origin + snapped - corner;
     }
     const Box ink = mapping(kWhole, page).apply(texture.kept);
-    Quad quad = quadOf(ink, *toPixels, mapping(ink, kWhole), {});
+    Quad quad = quadOf(ink, *toPixels, mapping(ink, texture.within), {});
     const auto corners = cornersOf(ink);
     for (std::size_t i = 0; i < quad.size(); ++i) {
         quad[i].colour = colourAt(fill, box, corners[i], placement.alpha);
@@ -174,7 +177,8 @@ void FramePainter::popMask() {
     if (open.sheet && open.texture->bands.empty()) {
         const Box& kept = open.texture->kept;
         use(open.texture->handle.get(), Blend::Mask)
-            .addQuad(quadOf(kept, inner.toPixels * open.place, mapping(kept, kWhole), kUntinted));
+            .addQuad(quadOf(kept, inner.toPixels * open.place, mapping(kept, open.texture->within),
+                            kUntinted));
     }
     layers_.pop_back();
     if (!open.sheet) return;

@@ -44,6 +44,19 @@ SdlHandle<SDL_Texture> GraphicsDevice::upload(Bitmap bitmap, PixelRect part) {
     return texture;
 }
 
+std::shared_ptr<SDL_Texture> GraphicsDevice::createPage(int width, int height) {
+    SDL_Texture* const texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32,
+                                                   SDL_TEXTUREACCESS_STATIC, width, height);
+    if (!texture) return nullptr;
+    return {texture, SdlDeleter{}};
+}
+
+bool GraphicsDevice::update(SDL_Texture& texture, PixelRect area, Bitmap bitmap) {
+    if (!customBlends_) std::ranges::for_each(bitmap.pixels(), &Pixel::straighten);
+    const SDL_Rect rect{area.x, area.y, area.width, area.height};
+    return SDL_UpdateTexture(&texture, &rect, bitmap.pixels().data(), bitmap.width() * 4) == 0;
+}
+
 SdlHandle<SDL_Texture> GraphicsDevice::createTarget(int width, int height) {
     return SdlHandle<SDL_Texture>(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
                                                     SDL_TEXTUREACCESS_TARGET, width, height));

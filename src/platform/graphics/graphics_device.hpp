@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <span>
 
 #include "engine/color.hpp"
@@ -56,6 +57,9 @@ public:
     /// Null when the device refuses it.
     SdlHandle<SDL_Texture> upload(Bitmap bitmap, PixelRect part);
     SdlHandle<SDL_Texture> createTarget(int width, int height);
+    /// A texture to fill in parts, with `update`.
+    std::shared_ptr<SDL_Texture> createPage(int width, int height);
+    bool update(SDL_Texture& texture, PixelRect area, Bitmap bitmap);
 
     /// Draws into a texture from now on; with null, on the screen.
     void setTarget(SDL_Texture* target);

@@ -5,9 +5,9 @@
 namespace platform {
 namespace {
 
-/// Heights grow in steps of the driver's tiles, and no less than a row of a few masks.
+/// Heights grow in steps of the driver's tiles, from room for the markers of the map at rest.
 constexpr int kHeightStep = 64;
-constexpr int kLeastHeight = 128;
+constexpr int kLeastHeight = 256;
 
 int roundedUp(int height, int ceiling) {
     const int steps = (std::max(height, kLeastHeight) + kHeightStep - 1) / kHeightStep;

@@ -91,7 +91,7 @@ bool Renderer::sharpening() const {
 }
 
 void Renderer::dropTextures() {
-    parts_->textures.cache().clear();
+    parts_->textures.clear();
     parts_->sheets.clear();
     parts_->changed = true;
 }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -10,14 +11,32 @@
 
 namespace platform {
 
+/// A texture of its own, or one that it shares with other small pictures.
+class TextureHandle {
+public:
+    TextureHandle() = default;
+    TextureHandle(SdlHandle<SDL_Texture> own) : own_(std::move(own)) {}
+    explicit TextureHandle(std::shared_ptr<SDL_Texture> shared) : shared_(std::move(shared)) {}
+
+    SDL_Texture* get() const { return own_ ? own_.get() : shared_.get(); }
+    explicit operator bool() const { return get() != nullptr; }
+    bool shared() const { return shared_ != nullptr; }
+
+private:
+    SdlHandle<SDL_Texture> own_;
+    std::shared_ptr<SDL_Texture> shared_;
+};
+
 /// A bitmap on the device, without its transparent margins.
 struct Texture {
     /// Null when there is nothing to see.
-    SdlHandle<SDL_Texture> handle;
+    TextureHandle handle;
     /// Of the whole bitmap, in pixels.
     engine::Size size;
     /// The part of the bitmap that was kept, in fractions of it.
     engine::Box kept;
+    /// Where that part lies on the handle's texture, in fractions of the texture.
+    engine::Box within{0, 0, 1, 1};
     bool opaque = false;
     /// Of a mask, for devices that cannot blend one: rows that cover what it shows, in fractions
     /// of the bitmap.

@@ -97,7 +97,7 @@ const Texture& TextureStore::normal(const PictureSource& source, Size drawn, Use
         // Drawn as a clip alone, however large the file: a full-screen one took megabytes.
         if (bitmap.opaque()) bitmap = plainWhite();
         auto bands = device_.canMask() ? std::vector<Box>{} : bandsOf(bitmap);
-        Texture texture = upload(std::move(bitmap));
+        Texture texture = upload(std::move(bitmap), false);
         texture.bands = std::move(bands);
         return texture;
     });
@@ -123,6 +123,11 @@ void TextureStore::takeDecoded() {
     if (!decoding() || decoded_.wait_for(0s) != std::future_status::ready) return;
     Bitmap bitmap = decoded_.get();
     cache_.get(decodedKey_, kZoomIdleFrames, [&] { return upload(std::move(bitmap)); });
+}
+
+void TextureStore::clear() {
+    cache_.clear();
+    atlas_.clear();
 }
 
 const std::string& TextureStore::key(Use use, const PictureSource::Rendition& rendition,
@@ -176,7 +181,7 @@ const Texture& TextureStore::disc() {
     });
 }
 
-Texture TextureStore::upload(Bitmap bitmap) {
+Texture TextureStore::upload(Bitmap bitmap, bool onAtlas) {
     const PixelRect ink = bitmap.ink();
     if (ink.empty()) return {};
     Texture texture{
@@ -185,6 +190,11 @@ Texture TextureStore::upload(Bitmap bitmap) {
         .opaque = bitmap.opaque(),
         .bytes = static_cast<std::size_t>(ink.width * ink.height) * sizeof(Pixel),
     };
+    if (auto part = onAtlas ? atlas_.add(bitmap, ink) : std::nullopt) {
+        texture.handle = TextureHandle(std::move(part->page));
+        texture.within = part->within;
+        return texture;
+    }
     texture.handle = device_.upload(std::move(bitmap), ink);
     return texture;
 }

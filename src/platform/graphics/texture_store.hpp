@@ -5,6 +5,7 @@
 
 #include "engine/text_layout.hpp"
 #include "platform/graphics/picture_source.hpp"
+#include "platform/graphics/texture_atlas.hpp"
 #include "platform/graphics/texture_cache.hpp"
 
 namespace platform {
@@ -20,7 +21,8 @@ public:
         engine::Box box;
     };
 
-    TextureStore(GraphicsDevice& device, Fonts& fonts) : device_(device), fonts_(fonts) {}
+    TextureStore(GraphicsDevice& device, Fonts& fonts)
+        : device_(device), fonts_(fonts), atlas_(device) {}
 
     /// `drawn` is how many pixels the whole picture would cover. Zoom files are decoded on another
     /// thread, one at a time; until then a coarser texture stands in.
@@ -38,6 +40,8 @@ public:
     void takeDecoded();
 
     TextureCache& cache() { return cache_; }
+    /// For when the device lost its textures.
+    void clear();
 
 private:
     enum class Use : char { Picture = 'p', Mask = 'm' };
@@ -46,10 +50,13 @@ private:
     /// Null until some resolution of it is ready.
     const Texture* zoomed(const PictureSource::Rendition& zoom, engine::Size drawn);
     const std::string& key(Use use, const PictureSource::Rendition& rendition, int halvings);
-    Texture upload(Bitmap bitmap);
+    /// Small pictures go on the atlas; masks are drawn in calls of their own anyway.
+    Texture upload(Bitmap bitmap, bool onAtlas = true);
 
     GraphicsDevice& device_;
     Fonts& fonts_;
+    /// Before the cache, whose textures use its pages.
+    TextureAtlas atlas_;
     TextureCache cache_;
     /// Kept, so that looking a texture up allocates nothing.
     std::string key_;

@@ -282,7 +282,7 @@ TEST(LargeDrawing, ASheetIsOnlyAsTallAsItsMasksNeed) {
     };
     constexpr std::size_t kWholeSheet = 1136 * 640 * 4;
     discs(1);
-    EXPECT_LE(renderer.stats().sheetBytes, kWholeSheet / 4) << "one disc";
+    EXPECT_LE(renderer.stats().sheetBytes, kWholeSheet / 2) << "one disc";
     for (int frame = 0; frame < 2; ++frame) {
         const Bitmap screen = discs(40);
         for (int i = 0; i < 40; ++i) {
