@@ -259,6 +259,33 @@ TEST_P(EitherDriver, AMaskedLayerIsDrawnAgainOnlyWhenItChanges) {
     EXPECT_EQ(masked().first, kRed) << "after the device lost its textures";
 }
 
+TEST(SmallPictures, ShareTexturesAndShowNoNeighbour) {
+    const auto colourOf = [](int i) {
+        return Pixel{static_cast<std::uint8_t>(25 * i), static_cast<std::uint8_t>(255 - 25 * i),
+                     static_cast<std::uint8_t>(i % 2 * 255), 255};
+    };
+    support::DrawnAssets assets;
+    for (int i = 0; i < 10; ++i)
+        assets.fill("tile" + std::to_string(i) + ".png", 8, 8, colourOf(i));
+    MediaLibrary media(assets.path(), "");
+    Offscreen offscreen(kPixels);
+    Renderer renderer(offscreen.renderer(), media);
+    renderer.draw({kContent, kPixels}, [&](Painter& painter) {
+        for (int i = 0; i < 10; ++i) {
+            const float left = 10.0F * static_cast<float>(i);
+            painter.picture(*media.picture("tile" + std::to_string(i) + ".png"), {0, 0, 1, 1},
+                            {left, 10, left + 10, 20}, kWhite, {});
+        }
+    });
+    const Bitmap screen = offscreen.capture();
+    EXPECT_EQ(renderer.stats().drawCalls, 1U);
+    for (int i = 0; i < 10; ++i) {
+        for (const int x : {20 * i, 20 * i + 10, 20 * i + 19}) {
+            EXPECT_EQ(screen.at(x, 21), colourOf(i)) << "tile " << i << " at " << x;
+        }
+    }
+}
+
 TEST(LargeDrawing, ASheetIsOnlyAsTallAsItsMasksNeed) {
     constexpr Size kLarge{1136, 640};
     support::DrawnAssets assets;
