@@ -18,6 +18,10 @@ public:
     void addTriangle(const Vertex& a, const Vertex& b, const Vertex& c);
     void addQuad(const Quad& quad);
     void clear();
+    /// Of what was added last; null when nothing was.
+    const Material* lastMaterial() const {
+        return batches_.empty() ? nullptr : &batches_.back().material;
+    }
 
     /// Draws and empties the list, and returns the number of draw calls.
     std::size_t flush(GraphicsDevice& device);

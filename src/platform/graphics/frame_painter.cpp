@@ -77,7 +77,8 @@ void FramePainter::addPicture(const PlacedPicture& placed, const Texture& textur
     const Box source = withoutNeighbours(part, texture.size);
     if (!texture.handle || !source.overlaps(texture.kept)) return;
 
-    const bool opaque = texture.opaque && colour.a == 255;
+    // Replacing is cheaper than blending, but not worth a draw call of its own for a small picture.
+    const bool opaque = texture.opaque && colour.a == 255 && !texture.handle.shared();
     const Transform place = toPixels * mapping(source, box);
     // A shared texture keeps one filter, or each change would end a draw call.
     const bool exact = !texture.handle.shared() && fitsPixels(place, texture.size);
@@ -94,7 +95,21 @@ void FramePainter::figure(const engine::Figure& figure, const Placement& placeme
         hideWhatIsBehind(*toPixels, figure.box.grown(-figure.cornerRadius));
     }
     if (addAsDisc(figure, *toPixels, placement.alpha)) return;
-    addFigure(use(nullptr, Blend::Over), figure, {*toPixels, placement.alpha});
+    addFigure(use(plainTexture(toPixels->apply(figure.box)), Blend::Over), figure,
+              {*toPixels, placement.alpha});
+}
+
+SDL_Texture* FramePainter::plainTexture(const Box& pixels) const {
+    // Sampling costs little on a small figure, and it joins the draw call of the pictures before.
+    constexpr float kMostPixels = 256 * 256;
+    const Layer& layer = layers_.back();
+    const Material* last = layer.list->lastMaterial();
+    const bool small = pixels.width() * pixels.height() <= kMostPixels;
+    if (!small || !last || last->blend != Blend::Over || last->clip != layer.clip ||
+        !textures_.isAtlasPage(last->texture)) {
+        return nullptr;
+    }
+    return last->texture;
 }
 
 bool FramePainter::addAsDisc(const engine::Figure& figure, const Transform& toPixels, float alpha) {

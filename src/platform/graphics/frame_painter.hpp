@@ -62,6 +62,9 @@ private:
                                              const engine::Box& box) const;
     const Texture& textureOf(const PlacedPicture& placed);
     void addPicture(const PlacedPicture& placed, const Texture& texture);
+    /// The texture a plain figure of that extent is best drawn from, at its white texel; null for
+    /// none.
+    SDL_Texture* plainTexture(const engine::Box& pixels) const;
     /// Smoke is hundreds of small plain circles; as quads they need a tenth of the triangles.
     bool addAsDisc(const engine::Figure& figure, const engine::Transform& toPixels, float alpha);
     /// Forgets all that lies behind something opaque, if that fills the screen, and tells whether

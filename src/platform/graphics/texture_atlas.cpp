@@ -7,6 +7,8 @@ namespace {
 
 /// Enough for the small pictures of a few screens; beyond it they have textures of their own.
 constexpr std::size_t kMostPages = 4;
+/// Where texel (0, 0) lies, which is what plain figures are given.
+constexpr PixelRect kWhiteCorner{0, 0, 4, 4};
 
 /// The part with a border that repeats its edge, so that the filter reads no neighbour.
 Bitmap bordered(const Bitmap& bitmap, PixelRect part) {
@@ -36,6 +38,11 @@ std::optional<TextureAtlas::Part> TextureAtlas::add(const Bitmap& bitmap, PixelR
                  (area.y + 1 + part.height) / kSide}};
 }
 
+bool TextureAtlas::isPage(const SDL_Texture* texture) const {
+    return texture && std::ranges::any_of(
+                          pages_, [&](const Page& page) { return page.texture.get() == texture; });
+}
+
 std::optional<std::pair<TextureAtlas::Page*, PixelRect>> TextureAtlas::room(int width, int height) {
     const auto placed = [&](Page& page) -> std::optional<PixelRect> {
         const bool rowIsFull = page.row.width + width > kPageSide;
@@ -47,13 +54,15 @@ std::optional<std::pair<TextureAtlas::Page*, PixelRect>> TextureAtlas::room(int 
     };
     for (Page& page : pages_) {
         // A page that no part uses any more starts again from its first row.
-        if (page.texture.use_count() == 1) page.row = {};
+        if (page.texture.use_count() == 1) page.row = kWhiteCorner;
         if (const auto area = placed(page)) return std::pair{&page, *area};
     }
     if (pages_.size() == kMostPages) return {};
     std::shared_ptr<SDL_Texture> texture = device_.createPage(kPageSide, kPageSide);
-    if (!texture) return {};
-    Page& page = pages_.emplace_back(Page{std::move(texture)});
+    Bitmap white(kWhiteCorner.width, kWhiteCorner.height);
+    std::ranges::fill(white.pixels(), Pixel{255, 255, 255, 255});
+    if (!texture || !device_.update(*texture, kWhiteCorner, std::move(white))) return {};
+    Page& page = pages_.emplace_back(Page{std::move(texture), kWhiteCorner});
     return std::pair{&page, *placed(page)};
 }
 

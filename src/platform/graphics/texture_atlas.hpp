@@ -9,7 +9,8 @@
 namespace platform {
 
 /// Small pictures side by side on shared textures, so that a frame draws many of them in one
-/// call: each texture a picture has of its own costs the driver a change of state.
+/// call: each texture a picture has of its own costs the driver a change of state. The corner of
+/// every page is white, so that plain figures too can be drawn from it.
 class TextureAtlas {
 public:
     struct Part {
@@ -21,7 +22,7 @@ public:
 
     static constexpr int kPageSide = 512;
     /// The largest part, with the texel around it that the filter reads.
-    static constexpr int kLargestSide = 128;
+    static constexpr int kLargestSide = 160;
 
     explicit TextureAtlas(GraphicsDevice& device) : device_(device) {}
 
@@ -29,6 +30,7 @@ public:
     std::optional<Part> add(const Bitmap& bitmap, PixelRect part);
     /// For when the device lost its textures.
     void clear() { pages_.clear(); }
+    bool isPage(const SDL_Texture* texture) const;
 
 private:
     struct Page {

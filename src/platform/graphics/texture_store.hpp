@@ -40,6 +40,8 @@ public:
     void takeDecoded();
 
     TextureCache& cache() { return cache_; }
+    /// Whether the texture is shared by small pictures, and white at texel (0, 0).
+    bool isAtlasPage(const SDL_Texture* texture) const { return atlas_.isPage(texture); }
     /// For when the device lost its textures.
     void clear();
 

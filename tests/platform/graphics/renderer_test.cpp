@@ -259,7 +259,7 @@ TEST_P(EitherDriver, AMaskedLayerIsDrawnAgainOnlyWhenItChanges) {
     EXPECT_EQ(masked().first, kRed) << "after the device lost its textures";
 }
 
-TEST(SmallPictures, ShareTexturesAndShowNoNeighbour) {
+TEST(SmallPictures, ShareTexturesWithSmallFiguresAndShowNoNeighbour) {
     const auto colourOf = [](int i) {
         return Pixel{static_cast<std::uint8_t>(25 * i), static_cast<std::uint8_t>(255 - 25 * i),
                      static_cast<std::uint8_t>(i % 2 * 255), 255};
@@ -275,10 +275,12 @@ TEST(SmallPictures, ShareTexturesAndShowNoNeighbour) {
             const float left = 10.0F * static_cast<float>(i);
             painter.picture(*media.picture("tile" + std::to_string(i) + ".png"), {0, 0, 1, 1},
                             {left, 10, left + 10, 20}, kWhite, {});
+            painter.figure({{left + 2, 30, left + 8, 36}, 0, rgb(255, 128, 0)}, {});
         }
     });
     const Bitmap screen = offscreen.capture();
     EXPECT_EQ(renderer.stats().drawCalls, 1U);
+    EXPECT_EQ(screen.at(10, 66), (Pixel{255, 128, 0, 255})) << "a figure";
     for (int i = 0; i < 10; ++i) {
         for (const int x : {20 * i, 20 * i + 10, 20 * i + 19}) {
             EXPECT_EQ(screen.at(x, 21), colourOf(i)) << "tile " << i << " at " << x;
