@@ -1,5 +1,7 @@
 #include "platform/graphics/draw_list.hpp"
 
+#include <cmath>
+
 namespace platform {
 
 void DrawList::use(const Material& material) {
@@ -19,6 +21,13 @@ void DrawList::addQuad(const Quad& quad) {
 void DrawList::clear() {
     batches_.clear();
     vertices_.clear();
+}
+
+void DrawList::roundPlaces(float step) {
+    for (Vertex& vertex : vertices_) {
+        vertex.position = {std::round(vertex.position.x / step) * step,
+                           std::round(vertex.position.y / step) * step};
+    }
 }
 
 std::size_t DrawList::flush(GraphicsDevice& device) {

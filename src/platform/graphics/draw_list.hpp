@@ -18,6 +18,9 @@ public:
     void addTriangle(const Vertex& a, const Vertex& b, const Vertex& c);
     void addQuad(const Quad& quad);
     void clear();
+    /// Rounds the corners' places to `step` pixels, so that the same shapes placed by other
+    /// sums of the same transforms compare equal.
+    void roundPlaces(float step);
     /// Of what was added last; null when nothing was.
     const Material* lastMaterial() const {
         return batches_.empty() ? nullptr : &batches_.back().material;

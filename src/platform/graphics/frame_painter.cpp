@@ -178,11 +178,25 @@ void FramePainter::pushMask(const engine::Picture& mask, const Box& box,
     inner.clip = area;
     // A plain white rectangle is no more than a clip; with no sheet to be had, so is any mask.
     if (open.texture->opaque && isUpright(toPixels)) return;
-    const auto slot = sheets_.reserve(area.width, area.height, depth);
+    takeSlot(open, inner, toPixels.apply(open.texture->kept), area, depth);
+}
+
+void FramePainter::takeSlot(OpenMask& mask, Layer& inner, const Box& extent,
+                            const PixelRect& inSight, int depth) {
+    // The whole extent, its corner on a whole pixel of the sheet: then a mask that only moves
+    // leaves its sheet as it was. One larger than a sheet keeps to the part in sight.
+    Vec2 corner{extent.left, extent.top};
+    auto slot = sheets_.reserve(static_cast<int>(std::ceil(extent.width())) + 1,
+                                static_cast<int>(std::ceil(extent.height())) + 1, depth);
+    if (!slot) {
+        slot = sheets_.reserve(inSight.width, inSight.height, depth);
+        corner = {static_cast<float>(inSight.x), static_cast<float>(inSight.y)};
+    }
     if (!slot) return;
-    open.sheet = slot->texture;
-    open.sheetArea = slot->sheet;
-    inner = {slot->list, mapping(area.box(), slot->area.box()) * outer.toPixels, slot->area};
+    mask.sheet = slot->texture;
+    mask.sheetArea = slot->sheet;
+    const Vec2 slotCorner{static_cast<float>(slot->area.x), static_cast<float>(slot->area.y)};
+    inner = {slot->list, Transform::placing(slotCorner - corner) * inner.toPixels, slot->area};
 }
 
 void FramePainter::popMask() {

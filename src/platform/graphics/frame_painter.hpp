@@ -70,6 +70,9 @@ private:
     /// Forgets all that lies behind something opaque, if that fills the screen, and tells whether
     /// it did.
     bool hideWhatIsBehind(const engine::Transform& toPixels, const engine::Box& box);
+    /// Gives the mask a slot on a sheet, and the layer within it the slot's list.
+    void takeSlot(OpenMask& mask, Layer& inner, const engine::Box& extent, const PixelRect& inSight,
+                  int depth);
     /// Shows a part of a masked layer, given in fractions of its mask.
     void copyFromSheet(const OpenMask& mask, const Layer& inner, const engine::Box& part);
     DrawList& use(SDL_Texture* texture, Blend blend, Filter filter = Filter::Smooth);

@@ -98,9 +98,11 @@ bool MaskSheets::draw(Sheet& sheet, bool anew, std::size_t& calls) {
     return true;
 }
 
-void MaskSheets::describe(std::vector<std::pair<int, DrawList>>& into) const {
+void MaskSheets::describe(std::vector<std::pair<int, DrawList>>& into) {
+    constexpr float kFinestStep = 1.0F / 64;
     into.resize(sheets_.size());
     for (std::size_t i = 0; i < sheets_.size(); ++i) {
+        sheets_[i].list.roundPlaces(kFinestStep);
         into[i].first = sheets_[i].depth.value_or(-1);
         into[i].second = sheets_[i].list;
     }

@@ -37,8 +37,10 @@ public:
     /// drawn: `textureLoads` counts them.
     std::size_t flush(std::size_t textureLoads);
     void clear() { sheets_.clear(); }
-    /// This frame's lists, each after its depth, in the order of the sheets.
-    void describe(std::vector<std::pair<int, DrawList>>& into) const;
+    /// This frame's lists, each after its depth, in the order of the sheets. Their corners are
+    /// rounded to a fraction of a pixel first, so that a mask that moves by whole pixels keeps its
+    /// sheet.
+    void describe(std::vector<std::pair<int, DrawList>>& into);
     /// Of all the sheets' textures.
     std::size_t bytes() const;
 

@@ -259,6 +259,26 @@ TEST_P(EitherDriver, AMaskedLayerIsDrawnAgainOnlyWhenItChanges) {
     EXPECT_EQ(masked().first, kRed) << "after the device lost its textures";
 }
 
+TEST_F(Drawing, AMaskThatOnlyMovesKeepsItsSheet) {
+    const auto masked = [&](Vec2 centre) {
+        const Bitmap screen = frame([&] {
+            pushDisc(centre);
+            picture("sheet.png", Box::around(centre, {40, 40}));
+            painter->popMask();
+        });
+        return std::pair{screen, renderer->stats().drawCalls};
+    };
+    const std::size_t callsAtFirst = masked({25, 25}).second;
+    for (const float x : {30.3F, 60.0F, 61.7F}) {
+        const auto [screen, calls] = masked({x, 25});
+        EXPECT_LT(calls, callsAtFirst) << x;
+        const int centre = static_cast<int>(std::lround(2 * x));
+        EXPECT_EQ(screen.at(centre - 20, 50), kRed) << x;
+        EXPECT_EQ(screen.at(centre + 20, 50), kBlue) << x;
+        EXPECT_EQ(screen.at(centre - 36, 15), kBlackPixel) << "outside the disc at " << x;
+    }
+}
+
 TEST(SmallPictures, ShareTexturesWithSmallFiguresAndShowNoNeighbour) {
     const auto colourOf = [](int i) {
         return Pixel{static_cast<std::uint8_t>(25 * i), static_cast<std::uint8_t>(255 - 25 * i),
