@@ -62,9 +62,18 @@ void FramePainter::picture(const engine::Picture& picture, const Box& part, cons
     addPicture(placed, texture);
 }
 
-void FramePainter::paintBackdrop(DrawList& list) {
+Pixel FramePainter::paintBackdrop(DrawList& list) {
     layers_.front().list = &list;
-    if (backdrop_) addPicture(*backdrop_, textureOf(*backdrop_));
+    if (!veil_) {
+        if (backdrop_) addPicture(*backdrop_, textureOf(*backdrop_));
+        return toPixel(engine::kBlack);
+    }
+    if (backdrop_) {
+        const auto kept = static_cast<std::uint8_t>(255 - veil_->a);
+        backdrop_->colour = {kept, kept, kept, kept};
+        addPicture(*backdrop_, textureOf(*backdrop_), Blend::Add);
+    }
+    return {veil_->r, veil_->g, veil_->b, 255};
 }
 
 const Texture& FramePainter::textureOf(const PlacedPicture& placed) {
@@ -72,7 +81,8 @@ const Texture& FramePainter::textureOf(const PlacedPicture& placed) {
     return textures_.picture(*placed.picture, drawn);
 }
 
-void FramePainter::addPicture(const PlacedPicture& placed, const Texture& texture) {
+void FramePainter::addPicture(const PlacedPicture& placed, const Texture& texture,
+                              std::optional<Blend> blend) {
     const auto& [picture, part, box, toPixels, colour] = placed;
     const Box source = withoutNeighbours(part, texture.size);
     if (!texture.handle || !source.overlaps(texture.kept)) return;
@@ -83,7 +93,7 @@ void FramePainter::addPicture(const PlacedPicture& placed, const Texture& textur
     // A shared texture keeps one filter, or each change would end a draw call.
     const bool exact = !texture.handle.shared() && fitsPixels(place, texture.size);
     const Filter filter = exact ? Filter::None : Filter::Smooth;
-    use(texture.handle.get(), opaque ? Blend::Replace : Blend::Over, filter)
+    use(texture.handle.get(), blend.value_or(opaque ? Blend::Replace : Blend::Over), filter)
         .addQuad(quadOf(source.intersected(texture.kept), place,
                         mapping(texture.kept, texture.within), colour));
 }
@@ -94,9 +104,29 @@ void FramePainter::figure(const engine::Figure& figure, const Placement& placeme
     if (std::min(figure.fill.from.a, figure.fill.to.a) * placement.alpha >= 1) {
         hideWhatIsBehind(*toPixels, figure.box.grown(-figure.cornerRadius));
     }
-    if (addAsDisc(figure, *toPixels, placement.alpha)) return;
+    if (addAsDisc(figure, *toPixels, placement.alpha) ||
+        addAsVeil(figure, *toPixels, placement.alpha)) {
+        return;
+    }
     addFigure(use(plainTexture(toPixels->apply(figure.box)), Blend::Over), figure,
               {*toPixels, placement.alpha});
+}
+
+bool FramePainter::addAsVeil(const engine::Figure& figure, const Transform& toPixels, float alpha) {
+    const Layer& screen = layers_.front();
+    const Layer& layer = layers_.back();
+    const bool plain =
+        figure.fill.from == figure.fill.to && figure.stroke.width <= 0 && figure.cornerRadius <= 0;
+    const bool onScreen = layer.list == screen.list && layer.clip == screen.clip;
+    const bool nothingYet = onScreen && !screen.list->lastMaterial() && !veil_;
+    if (!plain || !nothingYet || !viewport_.fillsOutput() || !textures_.blendsFreely() ||
+        !isUpright(toPixels) || pixelsOf(toPixels.apply(figure.box), screen.clip) != screen.clip) {
+        return false;
+    }
+    const Pixel colour = colourAt(figure.fill, figure.box, figure.box.centre(), alpha);
+    if (colour.a == 255) return false;
+    veil_ = colour;
+    return true;
 }
 
 SDL_Texture* FramePainter::plainTexture(const Box& pixels) const {
@@ -258,6 +288,7 @@ bool FramePainter::hideWhatIsBehind(const Transform& toPixels, const Box& box) {
         return false;
     }
     backdrop_.reset();
+    veil_.reset();
     screen.list->clear();
     sheets_.discard();
     return true;

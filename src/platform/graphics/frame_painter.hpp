@@ -27,8 +27,9 @@ public:
                   const engine::Transform& transform) override;
     void popMask() override;
 
-    /// Ends the frame: adds the picture that lies behind the whole screen, if there is one.
-    void paintBackdrop(DrawList& list);
+    /// Ends the frame: adds the picture that lies behind the whole screen, if there is one, and
+    /// gives the colour to clear the screen with.
+    Pixel paintBackdrop(DrawList& list);
 
 private:
     /// Where painting goes for the time being.
@@ -61,7 +62,11 @@ private:
     std::optional<engine::Transform> visible(const engine::Transform& transform,
                                              const engine::Box& box) const;
     const Texture& textureOf(const PlacedPicture& placed);
-    void addPicture(const PlacedPicture& placed, const Texture& texture);
+    void addPicture(const PlacedPicture& placed, const Texture& texture,
+                    std::optional<Blend> blend = {});
+    /// Takes a translucent plain figure over the whole screen into the clearing of the screen and
+    /// the drawing of the backdrop, which saves blending every pixel once more.
+    bool addAsVeil(const engine::Figure& figure, const engine::Transform& toPixels, float alpha);
     /// The texture a plain figure of that extent is best drawn from, at its white texel; null for
     /// none.
     SDL_Texture* plainTexture(const engine::Box& pixels) const;
@@ -84,6 +89,8 @@ private:
     std::vector<OpenMask> masks_;
     /// Held back until the end, so that it is not decoded if another picture covers it.
     std::optional<PlacedPicture> backdrop_;
+    /// Premultiplied.
+    std::optional<Pixel> veil_;
 };
 
 }  // namespace platform

@@ -16,6 +16,7 @@ SDL_BlendMode blendMode(Blend blend, bool custom) {
     if (blend == Blend::Replace) return SDL_BLENDMODE_NONE;
     if (!custom) return SDL_BLENDMODE_BLEND;
     if (blend == Blend::Mask) return additive(SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_SRC_ALPHA);
+    if (blend == Blend::Add) return additive(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE);
     return additive(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA);
 }
 

@@ -16,6 +16,8 @@ enum class Blend {
     Replace,
     /// Keeps of what is there as much as the source is opaque.
     Mask,
+    /// Adds to what is there: a picture darkened by a veil over it, on the veil's colour.
+    Add,
 };
 
 enum class Filter {

@@ -22,6 +22,7 @@ struct Shown {
     DrawList backdrop;
     DrawList screen;
     engine::Box area;
+    Pixel clear;
     std::size_t loads = 0;
 
     friend bool operator==(const Shown&, const Shown&) = default;
@@ -45,11 +46,12 @@ struct Renderer::Parts {
     bool lastChanged = true;
 
     /// Tells whether this frame's lists differ from the last frame's, and keeps them.
-    bool remember(const Viewport& viewport) {
+    bool remember(const Viewport& viewport, Pixel clear) {
         sheets.describe(next.sheets);
         next.backdrop = backdrop;
         next.screen = screen;
         next.area = viewport.area();
+        next.clear = clear;
         next.loads = textures.cache().loads();
         changed = changed || next != shown;
         std::swap(next, shown);
@@ -67,14 +69,14 @@ bool Renderer::draw(const Viewport& viewport, const Paint& paint, Redraw redraw)
     parts.textures.takeDecoded();
     FramePainter painter(viewport, parts.textures, parts.sheets, parts.screen);
     paint(painter);
-    painter.paintBackdrop(parts.backdrop);
+    const Pixel clear = painter.paintBackdrop(parts.backdrop);
 
-    parts.lastChanged = parts.remember(viewport);
+    parts.lastChanged = parts.remember(viewport, clear);
     const bool drawn = redraw == Redraw::Always || parts.lastChanged;
     if (drawn) {
         parts.drawCalls = parts.sheets.flush(parts.textures.cache().loads());
         parts.device.setTarget(nullptr);
-        parts.device.clear(toPixel(engine::kBlack));
+        parts.device.clear(clear);
         parts.drawCalls += parts.backdrop.flush(parts.device);
         parts.drawCalls += parts.screen.flush(parts.device);
     } else {

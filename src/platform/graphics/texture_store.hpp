@@ -42,6 +42,8 @@ public:
     TextureCache& cache() { return cache_; }
     /// Whether the texture is shared by small pictures, and white at texel (0, 0).
     bool isAtlasPage(const SDL_Texture* texture) const { return atlas_.isPage(texture); }
+    /// Whether the device has all the blend modes.
+    bool blendsFreely() const { return device_.canMask(); }
     /// For when the device lost its textures.
     void clear();
 

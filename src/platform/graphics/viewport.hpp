@@ -17,6 +17,8 @@ public:
     engine::Box area() const { return toOutput_.apply({0, 0, content_.width, content_.height}); }
 
     const engine::Transform& toOutput() const { return toOutput_; }
+    /// Whether the content leaves no bars at the output's edges.
+    bool fillsOutput() const { return fillsOutput_; }
     engine::Vec2 toContent(engine::Vec2 pixel) const {
         return (pixel - toOutput_.origin) / scale();
     }
@@ -24,6 +26,7 @@ public:
 private:
     engine::Size content_;
     engine::Transform toOutput_;
+    bool fillsOutput_ = false;
 };
 
 }  // namespace platform

@@ -259,6 +259,26 @@ TEST_P(EitherDriver, AMaskedLayerIsDrawnAgainOnlyWhenItChanges) {
     EXPECT_EQ(masked().first, kRed) << "after the device lost its textures";
 }
 
+TEST_F(Drawing, AVeilOverTheWholeScreenIsDrawnWithWhatItCovers) {
+    const auto veiled = [&](Size content) {
+        return frame(
+            [&] {
+                picture("sheet.png", Box::around({content.width / 2, content.height / 2},
+                                                 {content.width, content.height}));
+                rect({0, 0, content.width, content.height}, rgb(0, 0, 255, 51));
+            },
+            content);
+    };
+    const Bitmap screen = veiled(kContent);
+    EXPECT_THAT(screen.at(20, 50), Near(204, 0, 51));
+    EXPECT_THAT(screen.at(180, 50), Near(0, 0, 255));
+    EXPECT_EQ(renderer->stats().drawCalls, 1U);
+
+    const Bitmap boxed = veiled({50, 50});
+    EXPECT_EQ(boxed.at(10, 50), kBlackPixel) << "beside the content";
+    EXPECT_THAT(boxed.at(60, 50), Near(204, 0, 51));
+}
+
 TEST_F(Drawing, AMaskThatOnlyMovesKeepsItsSheet) {
     const auto masked = [&](Vec2 centre) {
         const Bitmap screen = frame([&] {
