@@ -8,6 +8,8 @@
 #include <SDL_image.h>
 #include <fmt/core.h>
 
+#include "platform/graphics/render_hints.hpp"
+
 namespace platform {
 
 namespace {
@@ -48,6 +50,7 @@ Window::Video::Video() {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    setRenderHints();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) fail(SDL_GetError());
 
     // Without a display SDL falls back to a window that nobody can see or close.

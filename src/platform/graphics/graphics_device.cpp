@@ -1,5 +1,7 @@
 #include "platform/graphics/graphics_device.hpp"
 
+#include <string_view>
+
 #include <SDL.h>
 
 #include "platform/graphics/small_triangles.hpp"
@@ -20,6 +22,12 @@ SDL_BlendMode blendMode(Blend blend, bool custom) {
     return additive(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA);
 }
 
+bool usesFixedPipeline(SDL_Renderer& renderer) {
+    SDL_RendererInfo info{};
+    return SDL_GetRendererInfo(&renderer, &info) == 0 && info.name == std::string_view("opengl") &&
+           SDL_GetHintBoolean(SDL_HINT_RENDER_OPENGL_SHADERS, SDL_TRUE) == SDL_FALSE;
+}
+
 }  // namespace
 
 Pixel toPixel(engine::Color colour) {
@@ -33,7 +41,8 @@ Pixel toPixel(engine::Color colour) {
 
 GraphicsDevice::GraphicsDevice(SDL_Renderer& renderer)
     : renderer_(&renderer),
-      customBlends_(SDL_SetRenderDrawBlendMode(&renderer, blendMode(Blend::Mask, true)) == 0) {}
+      customBlends_(SDL_SetRenderDrawBlendMode(&renderer, blendMode(Blend::Mask, true)) == 0),
+      fixedPipeline_(usesFixedPipeline(renderer)) {}
 
 SdlHandle<SDL_Texture> GraphicsDevice::upload(Bitmap bitmap, PixelRect part) {
     if (part.empty()) return nullptr;
@@ -42,6 +51,7 @@ SdlHandle<SDL_Texture> GraphicsDevice::upload(Bitmap bitmap, PixelRect part) {
     if (!texture) return nullptr;
     if (!customBlends_) std::ranges::for_each(bitmap.pixels(), &Pixel::straighten);
     SDL_UpdateTexture(texture.get(), nullptr, &bitmap.at(part.x, part.y), bitmap.width() * 4);
+    resumeTexturing(*texture);
     return texture;
 }
 
@@ -59,8 +69,10 @@ bool GraphicsDevice::update(SDL_Texture& texture, PixelRect area, Bitmap bitmap)
 }
 
 SdlHandle<SDL_Texture> GraphicsDevice::createTarget(int width, int height) {
-    return SdlHandle<SDL_Texture>(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+    SdlHandle<SDL_Texture> target(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
                                                     SDL_TEXTUREACCESS_TARGET, width, height));
+    if (target) resumeTexturing(*target);
+    return target;
 }
 
 void GraphicsDevice::setTarget(SDL_Texture* target) {
@@ -82,6 +94,14 @@ void GraphicsDevice::setFilter(SDL_Texture& texture, Filter filter) {
     // The change takes effect at once, also for the draws that SDL still holds back.
     SDL_RenderFlush(renderer_);
     SDL_SetTextureScaleMode(&texture, wanted);
+    resumeTexturing(texture);
+}
+
+void GraphicsDevice::resumeTexturing(SDL_Texture& texture) const {
+    // Making, filling or filtering a texture turns texturing off in OpenGL, while SDL's fixed
+    // pipeline still takes it to be on; the next texture would be drawn white. Binding one puts
+    // the two in step.
+    if (fixedPipeline_) SDL_GL_BindTexture(&texture, nullptr, nullptr);
 }
 
 void GraphicsDevice::draw(const Material& material, std::span<Vertex> triangles) {

@@ -70,9 +70,11 @@ public:
 
 private:
     void setFilter(SDL_Texture& texture, Filter filter);
+    void resumeTexturing(SDL_Texture& texture) const;
 
     SDL_Renderer* renderer_;
     bool customBlends_;
+    bool fixedPipeline_;
 };
 
 }  // namespace platform

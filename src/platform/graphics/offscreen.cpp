@@ -5,6 +5,8 @@
 
 #include <SDL.h>
 
+#include "platform/graphics/render_hints.hpp"
+
 namespace platform {
 namespace {
 
@@ -23,6 +25,7 @@ Offscreen::Video::Video() {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     // Or the driver would write into the user's home.
     SDL_setenv("MESA_SHADER_CACHE_DISABLE", "true", 0);
+    setRenderHints();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) fail();
 }
 
