@@ -2,15 +2,80 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <stdexcept>
+#include <iostream>
+#include <optional>
 
 #include <curl/curl.h>
+#include <dlfcn.h>
 
 #include "engine/files.hpp"
 
 namespace platform {
 
 namespace {
+
+/// What the game uses of libcurl. It is loaded with the first request, not with the program: it
+/// and the two dozen libraries that it needs would slow every launch, and most make no request
+/// before their first frame.
+struct Curl {
+    decltype(&curl_global_init) global_init;
+    decltype(&curl_global_cleanup) global_cleanup;
+    decltype(&curl_multi_init) multi_init;
+    decltype(&curl_multi_cleanup) multi_cleanup;
+    decltype(&curl_multi_add_handle) multi_add_handle;
+    decltype(&curl_multi_remove_handle) multi_remove_handle;
+    decltype(&curl_multi_perform) multi_perform;
+    decltype(&curl_multi_poll) multi_poll;
+    decltype(&curl_multi_info_read) multi_info_read;
+    decltype(&curl_easy_init) easy_init;
+    decltype(&curl_easy_cleanup) easy_cleanup;
+    decltype(&curl_easy_setopt) easy_setopt;
+    decltype(&curl_easy_getinfo) easy_getinfo;
+    decltype(&curl_slist_append) slist_append;
+    decltype(&curl_slist_free_all) slist_free_all;
+};
+
+std::optional<Curl> loadCurl() {
+    // Its name has not changed since 2006.
+    void* const library = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
+    if (!library) {
+        std::cerr << "Cannot load libcurl: " << dlerror() << '\n';
+        return std::nullopt;
+    }
+    bool complete = true;
+    const auto find = [&]<class Function>(Function& function, const char* name) {
+        function = reinterpret_cast<Function>(dlsym(library, name));
+        complete = complete && function;
+    };
+    Curl curl{};
+    find(curl.global_init, "curl_global_init");
+    find(curl.global_cleanup, "curl_global_cleanup");
+    find(curl.multi_init, "curl_multi_init");
+    find(curl.multi_cleanup, "curl_multi_cleanup");
+    find(curl.multi_add_handle, "curl_multi_add_handle");
+    find(curl.multi_remove_handle, "curl_multi_remove_handle");
+    find(curl.multi_perform, "curl_multi_perform");
+    find(curl.multi_poll, "curl_multi_poll");
+    find(curl.multi_info_read, "curl_multi_info_read");
+    find(curl.easy_init, "curl_easy_init");
+    find(curl.easy_cleanup, "curl_easy_cleanup");
+    find(curl.easy_setopt, "curl_easy_setopt");
+    find(curl.easy_getinfo, "curl_easy_getinfo");
+    find(curl.slist_append, "curl_slist_append");
+    find(curl.slist_free_all, "curl_slist_free_all");
+    if (!complete) {
+        std::cerr << "Cannot use libcurl: it is too old\n";
+        return std::nullopt;
+    }
+    // Kept loaded: its threads of name lookups may outlast every handle.
+    return curl;
+}
+
+/// The library, loaded once for the whole program; nullptr when it cannot be had.
+const Curl* curlLibrary() {
+    static const std::optional<Curl> curl = loadCurl();
+    return curl ? &*curl : nullptr;
+}
 
 constexpr const char* kProtocols = "http,https";
 // Keeps `finishAll` from hanging on a caller that asks again at every failure.
@@ -24,15 +89,20 @@ std::string hostsWithoutProxy() {
     return own == "*" ? own : "localhost,127.0.0.0/8,::1," + own;
 }
 
+/// Nullptr when libcurl cannot be had or started.
 CURLM* openCurl() {
-    CURLM* multi = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK ? curl_multi_init() : nullptr;
-    if (!multi) throw std::runtime_error("cannot start libcurl");
+    const Curl* curl = curlLibrary();
+    if (!curl || curl->global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK) return nullptr;
+    CURLM* const multi = curl->multi_init();
+    if (!multi) curl->global_cleanup();
     return multi;
 }
 
-void closeCurl(CURLM* multi) {
-    curl_multi_cleanup(multi);
-    curl_global_cleanup();
+void closeCurl(void* multi) {
+    if (!multi) return;
+    const Curl& curl = *curlLibrary();
+    curl.multi_cleanup(multi);
+    curl.global_cleanup();
 }
 
 }  // namespace
@@ -50,9 +120,9 @@ public:
     Transfer(const Transfer&) = delete;
     Transfer& operator=(const Transfer&) = delete;
     ~Transfer() {
-        curl_multi_remove_handle(multi_, easy_);
-        curl_easy_cleanup(easy_);
-        curl_slist_free_all(headers_);
+        curl_.multi_remove_handle(multi_, easy_);
+        curl_.easy_cleanup(easy_);
+        curl_.slist_free_all(headers_);
     }
 
     bool uses(const CURL* easy) const { return easy == easy_; }
@@ -61,27 +131,27 @@ public:
 
     void start() {
         if (std::exchange(started_, true)) return;
-        if (curl_multi_add_handle(multi_, easy_) != CURLM_OK) finish(CURLE_FAILED_INIT);
+        if (curl_.multi_add_handle(multi_, easy_) != CURLM_OK) finish(CURLE_FAILED_INIT);
     }
 
     void answer() {
         if (result_ != CURLE_OK) return onReply_(std::nullopt);
         long status = 0;
-        curl_easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &status);
+        curl_.easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &status);
         onReply_(engine::HttpReply{static_cast<int>(status), std::move(body_)});
     }
 
 private:
     template <class Value>
     void set(CURLoption option, Value value) {
-        curl_easy_setopt(easy_, option, value);
+        curl_.easy_setopt(easy_, option, value);
     }
 
     void describe(const engine::HttpRequest& request) {
         set(CURLOPT_URL, request.url.c_str());
         set(CURLOPT_USERAGENT, "Fennimax");
         for (const auto& line : request.headers) {
-            headers_ = curl_slist_append(headers_, line.c_str());
+            headers_ = curl_.slist_append(headers_, line.c_str());
         }
         set(CURLOPT_HTTPHEADER, headers_);
         if (request.method == engine::HttpMethod::Post) {
@@ -109,8 +179,9 @@ private:
         return size;
     }
 
+    const Curl& curl_ = *curlLibrary();
     CURLM* multi_;
-    CURL* easy_ = curl_easy_init();
+    CURL* easy_ = curl_.easy_init();
     curl_slist* headers_ = nullptr;
     std::size_t mostBytes_;
     OnReply onReply_;
@@ -119,12 +190,13 @@ private:
     std::string body_;
 };
 
-CurlHttp::CurlHttp(HttpLimits limits) : limits_(limits), multi_(openCurl(), closeCurl) {}
+CurlHttp::CurlHttp(HttpLimits limits) : limits_(limits), multi_(nullptr, closeCurl) {}
 
 CurlHttp::~CurlHttp() = default;
 
 void CurlHttp::poll() {
     if (idle()) return;
+    answerUnsent();
     for (Transfer& transfer : transfers_) transfer.start();
     advance();
     answerFinished();
@@ -132,16 +204,23 @@ void CurlHttp::poll() {
 
 void CurlHttp::finishAll() {
     for (int done = 0; !idle() && done < kMostRequestsInARow; ++done) {
+        answerUnsent();
+        if (transfers_.empty()) continue;
         Transfer& oldest = transfers_.front();
         oldest.start();
         for (advance(); !oldest.finished(); advance()) {
-            curl_multi_poll(multi_.get(), nullptr, 0, 100, nullptr);
+            curlLibrary()->multi_poll(multi_.get(), nullptr, 0, 100, nullptr);
         }
         answerFinished();
     }
 }
 
 void CurlHttp::startRequest(engine::HttpRequest request, OnReply onReply) {
+    if (!multi_) multi_.reset(openCurl());
+    if (!multi_) {
+        unsent_.push_back(std::move(onReply));
+        return;
+    }
     transfers_.emplace_back(multi_.get(), request, limits_, std::move(onReply));
 }
 
@@ -155,12 +234,19 @@ void CurlHttp::startDownload(std::string url, std::filesystem::path file,
 
 void CurlHttp::advance() {
     int count = 0;
-    curl_multi_perform(multi_.get(), &count);
-    while (const CURLMsg* message = curl_multi_info_read(multi_.get(), &count)) {
+    const Curl& curl = *curlLibrary();
+    curl.multi_perform(multi_.get(), &count);
+    while (const CURLMsg* message = curl.multi_info_read(multi_.get(), &count)) {
         for (Transfer& transfer : transfers_) {
             if (transfer.uses(message->easy_handle)) transfer.finish(message->data.result);
         }
     }
+}
+
+void CurlHttp::answerUnsent() {
+    // Taken out first, since an answer may start further requests.
+    const std::vector<OnReply> taken = std::exchange(unsent_, {});
+    for (const OnReply& onReply : taken) onReply(std::nullopt);
 }
 
 void CurlHttp::answerFinished() {

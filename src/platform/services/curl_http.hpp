@@ -3,6 +3,7 @@
 #include <chrono>
 #include <list>
 #include <memory>
+#include <vector>
 
 #include "engine/services/http.hpp"
 
@@ -15,7 +16,8 @@ struct HttpLimits {
     int redirects = 5;
 };
 
-/// HTTP on libcurl. Requests move, and are answered, only inside `poll` and `finishAll`.
+/// HTTP on libcurl, which is loaded with the first request. Requests move, and are answered, only
+/// inside `poll` and `finishAll`; without libcurl they fail there.
 class CurlHttp : public engine::Http {
 public:
     explicit CurlHttp(HttpLimits limits = {});
@@ -26,7 +28,7 @@ public:
     /// Waits for every request, and for those that the answers start. They go out one at a time, in
     /// the order they were made, so that a run can be repeated.
     void finishAll();
-    bool idle() const { return transfers_.empty(); }
+    bool idle() const { return transfers_.empty() && unsent_.empty(); }
 
 private:
     class Transfer;
@@ -35,11 +37,14 @@ private:
     void startDownload(std::string url, std::filesystem::path file,
                        OnDownloaded onDownloaded) override;
     void advance();
+    void answerUnsent();
     void answerFinished();
 
     HttpLimits limits_;
     std::unique_ptr<void, void (*)(void*)> multi_;
     std::list<Transfer> transfers_;
+    /// What came while libcurl could not be had.
+    std::vector<OnReply> unsent_;
 };
 
 }  // namespace platform
