@@ -20,6 +20,8 @@ Database::Database(const std::filesystem::path& file, const std::filesystem::pat
     }
 }
 
+Database::Database(Database&&) noexcept = default;
+Database& Database::operator=(Database&&) noexcept = default;
 Database::~Database() = default;
 
 }  // namespace data

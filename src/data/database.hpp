@@ -45,6 +45,8 @@ public:
     /// leaving the file as it was, when it cannot be opened, is damaged or cannot be written.
     Database(const std::filesystem::path& file, const std::filesystem::path& content,
              std::string_view deviceLanguage = {});
+    Database(Database&&) noexcept;
+    Database& operator=(Database&&) noexcept;
     ~Database();
 
     // Settings

@@ -7,11 +7,14 @@ namespace game {
 
 using engine::Audio;
 
-Game::Game(engine::Runtime& runtime, Settings settings)
+data::Database openDatabase(const engine::Device& device) {
+    return {device.documents / data::kDatabaseFile, device.assets / "content", device.language};
+}
+
+Game::Game(engine::Runtime& runtime, Settings settings, std::optional<data::Database> opened)
     : runtime(runtime),
       settings(std::move(settings)),
-      db(runtime.device().documents / data::kDatabaseFile, runtime.device().assets / "content",
-         runtime.device().language),
+      db(opened ? std::move(*opened) : openDatabase(runtime.device())),
       online(runtime, db, {this->settings.socialAppId, this->settings.tournamentId}),
       loading(runtime.stage().add<Loading>()) {}
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "data/database.hpp"
@@ -10,11 +11,16 @@
 
 namespace game {
 
+/// The player's saved game on the device. Throws data::DatabaseError when it cannot be used.
+data::Database openDatabase(const engine::Device& device);
+
 /// What lives for the whole run.
 class Game {
 public:
-    /// Throws data::DatabaseError when the database cannot be used.
-    Game(engine::Runtime& runtime, Settings settings);
+    /// Opens the database, unless it comes `opened`. Throws data::DatabaseError when it cannot be
+    /// used.
+    Game(engine::Runtime& runtime, Settings settings,
+         std::optional<data::Database> opened = std::nullopt);
 
     engine::Runtime& runtime;
     const Settings settings;

@@ -7,8 +7,8 @@
 namespace startup {
 
 App::App(const engine::Services& services, engine::Size content, game::Settings settings,
-         std::uint64_t seed)
-    : runtime_(services, content, seed), game_(runtime_, std::move(settings)) {
+         std::uint64_t seed, std::optional<data::Database> opened)
+    : runtime_(services, content, seed), game_(runtime_, std::move(settings), std::move(opened)) {
     defineScenes(game_);
     startGameService();
     splash_ = runtime_.stage().add<Splash>(game_, [this] { endSplash("menu"); });

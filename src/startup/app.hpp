@@ -10,9 +10,10 @@ namespace startup {
 /// One run of the game on a platform, from the splash on. Destroying it closes the database.
 class App {
 public:
-    /// Throws data::DatabaseError when the database cannot be used.
+    /// Opens the database, unless it comes `opened`. Throws data::DatabaseError when it cannot be
+    /// used.
     App(const engine::Services& services, engine::Size content, game::Settings settings,
-        std::uint64_t seed);
+        std::uint64_t seed, std::optional<data::Database> opened = std::nullopt);
     ~App();
 
     engine::Runtime& runtime() { return runtime_; }

@@ -1,5 +1,6 @@
 #include <cstdio>
 #include <cstdlib>
+#include <future>
 #include <optional>
 #include <random>
 
@@ -57,12 +58,15 @@ void runGame(const Options& options) {
     const engine::Device device = platform::makeDevice(
         options.device,
         options.dataDir.empty() ? platform::defaultDataDir().string() : options.dataDir, assets);
+    // Seeded on another core while this one waits for the window and its driver.
+    auto database = std::async(std::launch::async, [&] { return game::openDatabase(device); });
 
     platform::Window window({"Fennimax", assets / "icon.png", size, options.fullscreen});
     const startup::DisplayConfig display = startup::config(device.model, window.pixels());
     platform::Desktop desktop(window, {device, display.imageSuffix, settings.serverAddress});
 
-    startup::App app(desktop.services(), display.content, settings, std::random_device{}());
+    startup::App app(desktop.services(), display.content, settings, std::random_device{}(),
+                     database.get());
     if (options.scene) app.enter(*options.scene);
 
     // Only the map zooms; elsewhere the wheel's fingers would pass for a swipe.
