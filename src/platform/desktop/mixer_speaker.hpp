@@ -13,8 +13,12 @@ struct Mix_Chunk;
 
 namespace platform {
 
+struct MixerLibrary;
+
 /// Plays the files of a folder through SDL2_mixer; a ".caf" name plays the ".mp3" of the same stem.
-/// Without an audio device it does all the same in silence. Only one may exist at a time.
+/// Without an audio device it does all the same in silence. The library is loaded, and the device
+/// opened, with the first sound; that throws std::runtime_error when neither device opens. Only one
+/// may exist at a time.
 class MixerSpeaker : public engine::Speaker {
 public:
     /// Beyond `cacheBytes` of decoded sound, the effects that were used longest ago are dropped.
@@ -36,6 +40,7 @@ private:
     using Effect = std::shared_ptr<Mix_Chunk>;
     struct Tune;
 
+    const MixerLibrary& mix();
     Effect effect(std::string_view file);
     bool hasTune(int channel) const;
 
@@ -47,6 +52,9 @@ private:
     /// By channel; keeps what the cache drops while it plays.
     std::map<int, Effect> playing_;
     std::unique_ptr<Tune> tune_;
+    /// Null until the first sound.
+    const MixerLibrary* mix_ = nullptr;
+    bool paused_ = false;
 };
 
 }  // namespace platform

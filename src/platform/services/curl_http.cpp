@@ -6,9 +6,9 @@
 #include <optional>
 
 #include <curl/curl.h>
-#include <dlfcn.h>
 
 #include "engine/files.hpp"
+#include "platform/services/loaded_library.hpp"
 
 namespace platform {
 
@@ -37,37 +37,28 @@ struct Curl {
 
 std::optional<Curl> loadCurl() {
     // Its name has not changed since 2006.
-    void* const library = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
-    if (!library) {
-        std::cerr << "Cannot load libcurl: " << dlerror() << '\n';
-        return std::nullopt;
-    }
-    bool complete = true;
-    const auto find = [&]<class Function>(Function& function, const char* name) {
-        function = reinterpret_cast<Function>(dlsym(library, name));
-        complete = complete && function;
-    };
+    const LoadedLibrary library("libcurl.so.4");
+    if (!library.loaded()) return std::nullopt;
     Curl curl{};
-    find(curl.global_init, "curl_global_init");
-    find(curl.global_cleanup, "curl_global_cleanup");
-    find(curl.multi_init, "curl_multi_init");
-    find(curl.multi_cleanup, "curl_multi_cleanup");
-    find(curl.multi_add_handle, "curl_multi_add_handle");
-    find(curl.multi_remove_handle, "curl_multi_remove_handle");
-    find(curl.multi_perform, "curl_multi_perform");
-    find(curl.multi_poll, "curl_multi_poll");
-    find(curl.multi_info_read, "curl_multi_info_read");
-    find(curl.easy_init, "curl_easy_init");
-    find(curl.easy_cleanup, "curl_easy_cleanup");
-    find(curl.easy_setopt, "curl_easy_setopt");
-    find(curl.easy_getinfo, "curl_easy_getinfo");
-    find(curl.slist_append, "curl_slist_append");
-    find(curl.slist_free_all, "curl_slist_free_all");
+    const bool complete = library.find(curl.global_init, "curl_global_init") &&
+                          library.find(curl.global_cleanup, "curl_global_cleanup") &&
+                          library.find(curl.multi_init, "curl_multi_init") &&
+                          library.find(curl.multi_cleanup, "curl_multi_cleanup") &&
+                          library.find(curl.multi_add_handle, "curl_multi_add_handle") &&
+                          library.find(curl.multi_remove_handle, "curl_multi_remove_handle") &&
+                          library.find(curl.multi_perform, "curl_multi_perform") &&
+                          library.find(curl.multi_poll, "curl_multi_poll") &&
+                          library.find(curl.multi_info_read, "curl_multi_info_read") &&
+                          library.find(curl.easy_init, "curl_easy_init") &&
+                          library.find(curl.easy_cleanup, "curl_easy_cleanup") &&
+                          library.find(curl.easy_setopt, "curl_easy_setopt") &&
+                          library.find(curl.easy_getinfo, "curl_easy_getinfo") &&
+                          library.find(curl.slist_append, "curl_slist_append") &&
+                          library.find(curl.slist_free_all, "curl_slist_free_all");
     if (!complete) {
         std::cerr << "Cannot use libcurl: it is too old\n";
         return std::nullopt;
     }
-    // Kept loaded: its threads of name lookups may outlast every handle.
     return curl;
 }
 
