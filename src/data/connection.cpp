@@ -4,7 +4,10 @@
 #include <stdexcept>
 
 #include <SQLiteCpp/Transaction.h>
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 namespace data {
 namespace {
@@ -34,20 +37,100 @@ void requireIntact(SQLite::Database& db, const std::filesystem::path& file) {
     setMergeLogOnClose(db, true);
 }
 
+void syncToDisk(const std::filesystem::path& path) {
+    const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    const bool synced = descriptor >= 0 && fsync(descriptor) == 0;
+    if (descriptor >= 0) close(descriptor);
+    if (!synced) throw std::runtime_error("cannot write " + path.string());
+}
+
+/// Holds every other start on the same folder back while it lives.
+class FolderLock {
+public:
+    explicit FolderLock(const std::filesystem::path& folder)
+        : descriptor_(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+        if (descriptor_ >= 0) flock(descriptor_, LOCK_EX);
+    }
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+    ~FolderLock() {
+        if (descriptor_ >= 0) close(descriptor_);
+    }
+
+private:
+    int descriptor_;
+};
+
+void removeDraft(const std::filesystem::path& draft) {
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+        std::filesystem::remove(draft.string() + suffix);
+    }
+}
+
+/// Whether nothing has been stored under that name; an empty file is left to SQLite.
+bool isNew(const std::filesystem::path& file) {
+    return !std::filesystem::exists(file) && !std::filesystem::exists(file.string() + "-wal");
+}
+
+std::filesystem::path folderOf(const std::filesystem::path& file) {
+    return file.has_parent_path() ? file.parent_path() : ".";
+}
+
+/// Prepares a new file under another name, with neither a journal nor a sync on the way, syncs it
+/// and moves it into its place: two syncs where a transaction and the change of mode take eight,
+/// and a start that dies half way leaves nothing half made under the file's name.
+void createWhole(const std::filesystem::path& file,
+                 const std::function<void(SQLite::Database&)>& prepare) {
+    const std::filesystem::path draft = file.string() + "-new";
+    removeDraft(draft);
+    try {
+        {
+            SQLite::Database db(draft.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+            db.exec("PRAGMA journal_mode = OFF");
+            db.exec("PRAGMA synchronous = OFF");
+            SQLite::Transaction transaction(db, SQLite::TransactionBehavior::IMMEDIATE);
+            prepare(db);
+            transaction.commit();
+            // The mode is kept in the file, which every saved game has had.
+            db.exec("PRAGMA journal_mode = WAL");
+        }
+        syncToDisk(draft);
+        std::filesystem::rename(draft, file);
+        syncToDisk(folderOf(file));
+    } catch (...) {
+        removeDraft(draft);
+        throw;
+    }
+}
+
+/// Whether the file was made here and now.
+bool createIfNew(const std::filesystem::path& file,
+                 const std::function<void(SQLite::Database&)>& prepare) {
+    if (!isNew(file)) return false;
+    // Another start on the same folder waits here, and then finds the file made.
+    const FolderLock lock(folderOf(file));
+    if (!isNew(file)) return false;
+    createWhole(file, prepare);
+    return true;
+}
+
 }  // namespace
 
 Connection::Connection(const std::filesystem::path& file,
                        const std::function<void(SQLite::Database&)>& prepare)
-    : db_(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, kOpeningWaitMs) {
+    : created_(createIfNew(file, prepare)),
+      db_(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, kOpeningWaitMs) {
     // Even a read would leave read-only log files behind, which outlast the player's repair.
     if (sqlite3_db_readonly(db_.getHandle(), "main") == 1) {
         throw std::runtime_error("the file is readonly");
     }
     requireIntact(db_, file);
 
-    SQLite::Transaction transaction(db_, SQLite::TransactionBehavior::IMMEDIATE);
-    prepare(db_);
-    transaction.commit();
+    if (!created_) {
+        SQLite::Transaction transaction(db_, SQLite::TransactionBehavior::IMMEDIATE);
+        prepare(db_);
+        transaction.commit();
+    }
 
     // With a write-ahead log that we have read from once, no other program can lock our reads out.
     db_.exec("PRAGMA journal_mode = WAL");

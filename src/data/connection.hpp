@@ -90,6 +90,8 @@ public:
 private:
     void report(const char* action, const std::exception& error) const;
 
+    /// The file is new, and was prepared before it was opened.
+    bool created_;
     SQLite::Database db_;
     bool writing_ = false;
 };

@@ -1,5 +1,6 @@
 #include <csignal>
 #include <fstream>
+#include <future>
 #include <sstream>
 
 #include <sys/resource.h>
@@ -154,9 +155,30 @@ TEST_F(Opening, AStartKilledHalfWayLeavesNothingHalfMade) {
     EXPECT_EXIT(dieWhileWriting(), testing::KilledBySignal(SIGXFSZ), "");
 
     file = newFile;
-    ASSERT_GT(fs::file_size(file), 0);
+    EXPECT_FALSE(fs::exists(file));
+    EXPECT_TRUE(fs::exists(file.string() + "-new"));
     restart();
     EXPECT_EQ(everyRow(), rows);
+    EXPECT_THAT(select("PRAGMA journal_mode"), ElementsAre("wal"));
+    EXPECT_FALSE(fs::exists(file.string() + "-new")) << "the half-made draft is left behind";
+}
+
+TEST_F(Opening, TwoFirstStartsAtOnceMakeOneWholeFile) {
+    const auto rows = everyRow();
+    for (int round = 0; round < 5; ++round) {
+        SCOPED_TRACE(round);
+        fs::remove(newFile);
+        fs::remove(newFile.string() + "-wal");
+        fs::remove(newFile.string() + "-shm");
+        std::vector<std::future<void>> starts;
+        for (int i = 0; i < 2; ++i) {
+            starts.push_back(std::async(std::launch::async, [&] { Database(newFile, content); }));
+        }
+        for (auto& start : starts) EXPECT_NO_THROW(start.get());
+        file = newFile;
+        EXPECT_EQ(everyRow(), rows);
+        file = folder.path() / kDatabaseFile;
+    }
 }
 
 TEST_F(Opening, ASlipInAContentFileIsPointedAtAndSeedsNothing) {
