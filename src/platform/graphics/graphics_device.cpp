@@ -59,13 +59,17 @@ std::shared_ptr<SDL_Texture> GraphicsDevice::createPage(int width, int height) {
     SDL_Texture* const texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32,
                                                    SDL_TEXTUREACCESS_STATIC, width, height);
     if (!texture) return nullptr;
+    resumeTexturing(*texture);
     return {texture, SdlDeleter{}};
 }
 
 bool GraphicsDevice::update(SDL_Texture& texture, PixelRect area, Bitmap bitmap) {
     if (!customBlends_) std::ranges::for_each(bitmap.pixels(), &Pixel::straighten);
     const SDL_Rect rect{area.x, area.y, area.width, area.height};
-    return SDL_UpdateTexture(&texture, &rect, bitmap.pixels().data(), bitmap.width() * 4) == 0;
+    const bool updated =
+        SDL_UpdateTexture(&texture, &rect, bitmap.pixels().data(), bitmap.width() * 4) == 0;
+    resumeTexturing(texture);
+    return updated;
 }
 
 SdlHandle<SDL_Texture> GraphicsDevice::createTarget(int width, int height) {

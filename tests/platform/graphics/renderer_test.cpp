@@ -168,6 +168,27 @@ TEST_F(Drawing, TheZoomFileHoldsNoFrameUpAndIsKeptOnlyWhileMagnified) {
     EXPECT_EQ(renderer->stats().textureBytes, bytes);
 }
 
+TEST_F(Drawing, APictureFirstDrawnAfterOthersShowsItsOwnColours) {
+    const struct {
+        const char* file;
+        Box box;
+        engine::Vec2 pixel;
+        Pixel colour;
+    } turns[] = {
+        {"state.png", {0, 0, 10, 10}, {5, 5}, kRed},
+        {"sheet.png", {0, 0, 20, 10}, {35, 5}, kBlue},
+        {"stripes.png", {0, 0, 128, 128}, {2, 2}, kWhitePixel},
+        {"glass.png", {0, 0, 10, 10}, {5, 5}, Pixel{128, 128, 128, 255}},
+        {"sheet.png", {0, 0, 40, 20}, {10, 10}, kRed},
+    };
+    for (const auto& turn : turns) {
+        SCOPED_TRACE(turn.file);
+        const Bitmap screen = frame([&] { picture(turn.file, turn.box); });
+        EXPECT_THAT(screen.at(static_cast<int>(turn.pixel.x), static_cast<int>(turn.pixel.y)),
+                    Near(turn.colour.r, turn.colour.g, turn.colour.b));
+    }
+}
+
 TEST_F(Drawing, OnlyAFrameThatShowsSomethingElseIsDrawnAgain) {
     float left = 0;
     std::string words = "still";
