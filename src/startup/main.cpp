@@ -58,7 +58,7 @@ void runGame(const Options& options) {
     const engine::Device device = platform::makeDevice(
         options.device,
         options.dataDir.empty() ? platform::defaultDataDir().string() : options.dataDir, assets);
-    // Seeded on another core while this one waits for the window and its driver.
+    // Seeded on another core while this one opens the window and starts its driver.
     auto database = std::async(std::launch::async, [&] { return game::openDatabase(device); });
 
     platform::Window window({"Fennimax", assets / "icon.png", size, options.fullscreen});

@@ -6,7 +6,7 @@ namespace platform {
 
 void setRenderHints() {
     // SDL's OpenGL shaders draw nothing that the fixed pipeline does not draw the same, and a
-    // driver that compiles on the processor spends some 40 ms of the launch on them.
+    // driver that compiles on the processor spends some 35 ms of a launch on them.
     SDL_SetHint(SDL_HINT_RENDER_OPENGL_SHADERS, "0");
 }
 
