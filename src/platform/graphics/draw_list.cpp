@@ -5,12 +5,33 @@
 namespace platform {
 
 void DrawList::use(const Material& material) {
-    if (batches_.empty() || batches_.back().material != material) batches_.push_back({material});
+    material_ = material;
 }
 
 void DrawList::addTriangle(const Vertex& a, const Vertex& b, const Vertex& c) {
-    vertices_.insert(vertices_.end(), {a, b, c});
-    batches_.back().count += 3;
+    // Half a pixel more, for the pixels that its edges only touch.
+    const engine::Box bounds = engine::Box{a.position.x, a.position.y, a.position.x, a.position.y}
+                                   .united({b.position.x, b.position.y, b.position.x, b.position.y})
+                                   .united({c.position.x, c.position.y, c.position.x, c.position.y})
+                                   .grown(0.5F);
+    const auto [batch, end] = batchFor(bounds);
+    vertices_.insert(vertices_.begin() + static_cast<std::ptrdiff_t>(end), {a, b, c});
+    batch->count += 3;
+    batch->bounds = batch->bounds.united(bounds);
+}
+
+std::pair<DrawList::Batch*, std::size_t> DrawList::batchFor(const engine::Box& bounds) {
+    // Looking further back finds little more, at the price of every triangle added.
+    constexpr std::size_t kLookBack = 16;
+    std::size_t end = vertices_.size();
+    for (std::size_t i = batches_.size(); i-- > 0 && batches_.size() - i <= kLookBack;) {
+        Batch& batch = batches_[i];
+        if (batch.material == material_) return {&batch, end};
+        if (batch.bounds.overlaps(bounds)) break;
+        end -= batch.count;
+    }
+    batches_.push_back({material_, 0, bounds});
+    return {&batches_.back(), vertices_.size()};
 }
 
 void DrawList::addQuad(const Quad& quad) {

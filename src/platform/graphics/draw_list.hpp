@@ -10,7 +10,9 @@ namespace platform {
 /// Corners in order around the edge.
 using Quad = std::array<Vertex, 4>;
 
-/// The triangles bound for one target; those in a row that share a material are one draw call.
+/// The triangles bound for one target; those that share a material are one draw call. A triangle
+/// joins an earlier call of its material when it covers nothing drawn since, so that pictures
+/// and figures taking turns side by side need not take turns at the device.
 class DrawList {
 public:
     /// Applies to what is added from now on.
@@ -35,10 +37,19 @@ private:
     struct Batch {
         Material material;
         std::size_t count = 0;
+        /// Around the batch's triangles, in pixels.
+        engine::Box bounds;
 
-        friend bool operator==(const Batch&, const Batch&) = default;
+        /// The vertices tell the rest.
+        friend bool operator==(const Batch& a, const Batch& b) {
+            return a.material == b.material && a.count == b.count;
+        }
     };
 
+    /// Where a triangle within `bounds` goes: a batch, and the place of its end.
+    std::pair<Batch*, std::size_t> batchFor(const engine::Box& bounds);
+
+    Material material_;
     std::vector<Batch> batches_;
     std::vector<Vertex> vertices_;
 };

@@ -280,6 +280,24 @@ TEST_P(EitherDriver, AMaskedLayerIsDrawnAgainOnlyWhenItChanges) {
     EXPECT_EQ(masked().first, kRed) << "after the device lost its textures";
 }
 
+TEST_F(Drawing, DrawingsTakingTurnsShareCallsWhereTheyDoNotOverlap) {
+    frame([&] {
+        for (const float left : {0.0F, 50.0F}) {
+            picture("stripes.png", {left, 0, left + 20, 20});
+            picture("wide0.png", {left + 25, 0, left + 45, 5});
+        }
+    });
+    EXPECT_EQ(renderer->stats().drawCalls, 2U) << "side by side";
+
+    const Bitmap screen = frame([&] {
+        rect({0, 0, 50, 50}, rgb(255, 0, 0));
+        picture("wide0.png", {0, 0, 50, 50});
+        rect({10, 10, 20, 20}, rgb(0, 0, 255));
+    });
+    EXPECT_EQ(renderer->stats().drawCalls, 3U) << "one over another";
+    EXPECT_EQ(screen.at(30, 30), kBlue);
+}
+
 TEST_F(Drawing, AVeilOverTheWholeScreenIsDrawnWithWhatItCovers) {
     const auto veiled = [&](Size content) {
         return frame(
