@@ -6,10 +6,12 @@
 namespace platform {
 namespace {
 
-/// Room for the pictures of a scene and of the one before it.
+/// Room for the pictures of the busiest scene, the map's. Those of the scene before make way for
+/// the next one's: decoding them again takes less than a frame.
 std::size_t textureBudget(const Viewport& viewport) {
-    constexpr float kScreenfuls = 5;
-    constexpr float kLeastBytes = 12 << 20;
+    constexpr float kScreenfuls = 3;
+    // Pictures are halved only so often, so a small window's take more than their screenfuls.
+    constexpr float kLeastBytes = 4 << 20;
     const engine::Box area = viewport.area();
     const float screenful = area.width() * area.height() * sizeof(Pixel);
     return static_cast<std::size_t>(std::max(kScreenfuls * screenful, kLeastBytes));
@@ -66,6 +68,7 @@ Renderer::~Renderer() = default;
 
 bool Renderer::draw(const Viewport& viewport, const Paint& paint, Redraw redraw) {
     Parts& parts = *parts_;
+    parts.textures.cache().setBudget(textureBudget(viewport));
     parts.textures.takeDecoded();
     FramePainter painter(viewport, parts.textures, parts.sheets, parts.screen);
     paint(painter);
@@ -84,7 +87,7 @@ bool Renderer::draw(const Viewport& viewport, const Paint& paint, Redraw redraw)
         parts.backdrop.clear();
         parts.screen.clear();
     }
-    parts.textures.cache().endFrame(textureBudget(viewport));
+    parts.textures.cache().endFrame();
     return drawn;
 }
 

@@ -11,18 +11,22 @@ const Texture* TextureCache::find(const std::string& key) {
     return &entry->second.texture;
 }
 
-void TextureCache::endFrame(std::size_t budgetBytes) {
+void TextureCache::endFrame() {
     for (auto entry = entries_.begin(); entry != entries_.end();) {
         const bool idle = frame_ - entry->second.lastUse > entry->second.idleFrames;
         entry = idle ? drop(entry) : std::next(entry);
     }
-    while (bytes_ > budgetBytes) {
+    makeRoom(0, frame_);
+    ++frame_;
+}
+
+void TextureCache::makeRoom(std::size_t bytes, std::int64_t kept) {
+    while (!entries_.empty() && bytes_ + bytes > budget_) {
         const auto oldest = std::ranges::min_element(
             entries_, {}, [](const auto& entry) { return entry.second.lastUse; });
-        if (oldest->second.lastUse == frame_) break;
+        if (oldest->second.lastUse >= kept) break;
         drop(oldest);
     }
-    ++frame_;
 }
 
 void TextureCache::clear() {

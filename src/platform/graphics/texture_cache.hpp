@@ -49,15 +49,22 @@ class TextureCache {
 public:
     static constexpr int kWhileThereIsRoom = std::numeric_limits<int>::max();
 
-    /// Calls `make` if there is none under the key. The texture stays valid until `endFrame`, and
-    /// is dropped once it was not asked for in `idleFrames`.
+    /// Calls `make` if there is none under the key, first dropping what the budget has no room
+    /// for beside `expectedBytes`, of the textures that neither this frame nor the last one used.
+    /// The texture stays valid until `endFrame`, and is dropped once it was not asked for in
+    /// `idleFrames`.
     template <class Make>
-    const Texture& get(const std::string& key, int idleFrames, const Make& make) {
+    const Texture& get(const std::string& key, int idleFrames, const Make& make,
+                       std::size_t expectedBytes = 0) {
         auto entry = entries_.find(key);
         if (entry == entries_.end()) {
-            entry = entries_.emplace(key, Entry{make(), idleFrames}).first;
+            // Those of a scene that has gone go before the new one is decoded, so that the two
+            // never add up. The last frame's are likely to be asked for later in this one.
+            makeRoom(expectedBytes, frame_ - 1);
+            entry = entries_.emplace(key, Entry{make(), idleFrames, frame_}).first;
             bytes_ += entry->second.texture.bytes;
             ++loads_;
+            makeRoom(0, frame_ - 1);
         }
         entry->second.lastUse = frame_;
         return entry->second.texture;
@@ -66,8 +73,10 @@ public:
     /// Like `get`, but null if there is none under the key.
     const Texture* find(const std::string& key);
 
-    /// Drops the textures used longest ago until the rest fits, but none that this frame used.
-    void endFrame(std::size_t budgetBytes);
+    void setBudget(std::size_t bytes) { budget_ = bytes; }
+    /// Drops the textures that were idle too long, and those used longest ago until the rest fits
+    /// the budget; never one that this frame used.
+    void endFrame();
     void clear();
 
     std::size_t size() const { return entries_.size(); }
@@ -83,10 +92,13 @@ private:
     using Entries = std::unordered_map<std::string, Entry>;
 
     Entries::iterator drop(Entries::iterator entry);
+    /// Until `bytes` more would fit, but none used since the frame `kept`.
+    void makeRoom(std::size_t bytes, std::int64_t kept);
 
     Entries entries_;
     std::int64_t frame_ = 0;
     std::size_t bytes_ = 0;
+    std::size_t budget_ = std::numeric_limits<std::size_t>::max();
     std::size_t loads_ = 0;
 };
 

@@ -1,6 +1,7 @@
 #include "platform/graphics/texture_store.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 #include <fmt/format.h>
 
@@ -30,6 +31,14 @@ constexpr float kTextMargin = 0.25F;
 /// In the direction that is stretched most, so that reducing never blurs.
 float texelsPerPixel(Size texels, Size drawn) {
     return std::min(texels.width / drawn.width, texels.height / drawn.height);
+}
+
+/// At most, before the transparent margins are cut off.
+std::size_t bytesOf(Size pixels, int halvings) {
+    const float side = static_cast<float>(1 << halvings);
+    return static_cast<std::size_t>(std::ceil(pixels.width / side) *
+                                    std::ceil(pixels.height / side)) *
+           sizeof(Pixel);
 }
 
 int halvingsFor(float texelsPerPixel) {
@@ -89,7 +98,7 @@ const Texture& TextureStore::mask(const engine::Picture& picture, Size drawn) {
 
 const Texture& TextureStore::normal(const PictureSource& source, Size drawn, Use use) {
     const int halvings = halvingsFor(texelsPerPixel(source.normal.pixels, drawn));
-    return cache_.get(key(use, source.normal, halvings), TextureCache::kWhileThereIsRoom, [&] {
+    const auto make = [&] {
         Bitmap bitmap = halved(source.read(source.normal), halvings);
         if (use == Use::Picture) return upload(std::move(bitmap));
 
@@ -100,7 +109,9 @@ const Texture& TextureStore::normal(const PictureSource& source, Size drawn, Use
         Texture texture = upload(std::move(bitmap), false);
         texture.bands = std::move(bands);
         return texture;
-    });
+    };
+    return cache_.get(key(use, source.normal, halvings), TextureCache::kWhileThereIsRoom, make,
+                      bytesOf(source.normal.pixels, halvings));
 }
 
 const Texture* TextureStore::zoomed(const PictureSource::Rendition& zoom, Size drawn) {
@@ -122,7 +133,9 @@ void TextureStore::takeDecoded() {
     using namespace std::chrono_literals;
     if (!decoding() || decoded_.wait_for(0s) != std::future_status::ready) return;
     Bitmap bitmap = decoded_.get();
-    cache_.get(decodedKey_, kZoomIdleFrames, [&] { return upload(std::move(bitmap)); });
+    const std::size_t bytes = bitmap.pixels().size_bytes();
+    const auto make = [&] { return upload(std::move(bitmap)); };
+    cache_.get(decodedKey_, kZoomIdleFrames, make, bytes);
 }
 
 void TextureStore::clear() {
@@ -149,14 +162,18 @@ TextureStore::Lettering TextureStore::text(const engine::TextLayout& layout, flo
     fmt::format_to(std::back_inserter(key_), "t{} {} {} {} {} {}", font.name, font.size,
                    layout.style.wrapWidth, layout.style.centredLines, std::lround(scale * 4096),
                    layout.string);
-    const Texture& texture = cache_.get(key_, kTextIdleFrames, [&] {
-        const auto side = [&](float units) {
-            return static_cast<int>(std::min(units * scale + 2 * margin + 1, kMaxTextSide));
-        };
-        Bitmap page(side(layout.size.width), side(layout.size.height));
+    const auto side = [&](float units) {
+        return static_cast<int>(std::min(units * scale + 2 * margin + 1, kMaxTextSide));
+    };
+    const int width = side(layout.size.width);
+    const int height = side(layout.size.height);
+    const auto write = [&] {
+        Bitmap page(width, height);
         fonts_.write(layout, scale, {margin, margin}, page);
         return upload(std::move(page));
-    });
+    };
+    const Texture& texture = cache_.get(key_, kTextIdleFrames, write,
+                                        static_cast<std::size_t>(width * height) * sizeof(Pixel));
 
     const Box box = Box::around({}, layout.size).grown(margin / scale);
     return {texture,
