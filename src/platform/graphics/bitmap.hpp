@@ -47,7 +47,8 @@ public:
     /// Transparent all over.
     Bitmap(int width, int height);
 
-    static Bitmap load(const std::filesystem::path& file);
+    /// Halved `halvings` times, as `halved` does, without ever holding the file's full size.
+    static Bitmap load(const std::filesystem::path& file, int halvings = 0);
     static Bitmap decode(std::string_view bytes);
     /// Throws std::runtime_error when the file cannot be written.
     void savePng(const std::filesystem::path& file) const;

@@ -22,8 +22,12 @@ struct PictureSource : engine::Picture {
         bool opaque = false;
     };
 
-    Bitmap read(const Rendition& rendition) const {
-        return rendition.path.empty() ? photo : Bitmap::load(rendition.path);
+    /// Halved `halvings` times.
+    Bitmap read(const Rendition& rendition, int halvings = 0) const {
+        if (!rendition.path.empty()) return Bitmap::load(rendition.path, halvings);
+        Bitmap bitmap = photo;
+        for (int i = 0; i < halvings; ++i) bitmap = bitmap.halved();
+        return bitmap;
     }
 
     Rendition normal;

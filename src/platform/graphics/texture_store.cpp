@@ -47,11 +47,6 @@ int halvingsFor(float texelsPerPixel) {
     return halvings;
 }
 
-Bitmap halved(Bitmap bitmap, int times) {
-    for (int i = 0; i < times; ++i) bitmap = bitmap.halved();
-    return bitmap;
-}
-
 Box fractionsOf(Size whole, PixelRect part) {
     return engine::Transform::placing({}, 0, {1 / whole.width, 1 / whole.height}).apply(part.box());
 }
@@ -99,7 +94,7 @@ const Texture& TextureStore::mask(const engine::Picture& picture, Size drawn) {
 const Texture& TextureStore::normal(const PictureSource& source, Size drawn, Use use) {
     const int halvings = halvingsFor(texelsPerPixel(source.normal.pixels, drawn));
     const auto make = [&] {
-        Bitmap bitmap = halved(source.read(source.normal), halvings);
+        Bitmap bitmap = source.read(source.normal, halvings);
         if (use == Use::Picture) return upload(std::move(bitmap));
 
         bitmap.turnIntoMask();
@@ -120,7 +115,7 @@ const Texture* TextureStore::zoomed(const PictureSource::Rendition& zoom, Size d
     if (!decoding()) {
         decodedKey_ = key(Use::Picture, zoom, halvings);
         decoded_ = std::async(std::launch::async, [file = zoom.path, halvings] {
-            return halved(Bitmap::load(file), halvings);
+            return Bitmap::load(file, halvings);
         });
     }
     for (int other = 0; other <= kMaxHalvings; ++other) {
