@@ -2,6 +2,7 @@
 
 #include "platform/graphics/frame_painter.hpp"
 #include "platform/graphics/media_library.hpp"
+#include "platform/services/memory.hpp"
 
 namespace platform {
 namespace {
@@ -68,7 +69,9 @@ Renderer::~Renderer() = default;
 
 bool Renderer::draw(const Viewport& viewport, const Paint& paint, Redraw redraw) {
     Parts& parts = *parts_;
-    parts.textures.cache().setBudget(textureBudget(viewport));
+    TextureCache& cache = parts.textures.cache();
+    const std::pair before{cache.loads(), cache.bytes()};
+    cache.setBudget(textureBudget(viewport));
     parts.textures.takeDecoded();
     FramePainter painter(viewport, parts.textures, parts.sheets, parts.screen);
     paint(painter);
@@ -87,7 +90,9 @@ bool Renderer::draw(const Viewport& viewport, const Paint& paint, Redraw redraw)
         parts.backdrop.clear();
         parts.screen.clear();
     }
-    parts.textures.cache().endFrame();
+    cache.endFrame();
+    // A scene was left or entered, and the blocks of the one before lie freed all over the heap.
+    if (std::pair{cache.loads(), cache.bytes()} != before) returnFreedRoom();
     return drawn;
 }
 

@@ -11,4 +11,8 @@ void returnLargeBlocks() {
     mallopt(M_TRIM_THRESHOLD, kLargeBytes);
 }
 
+void returnFreedRoom() {
+    malloc_trim(0);
+}
+
 }  // namespace platform
