@@ -50,17 +50,17 @@ public:
     static constexpr int kWhileThereIsRoom = std::numeric_limits<int>::max();
 
     /// Calls `make` if there is none under the key, first dropping what the budget has no room
-    /// for beside `expectedBytes`, of the textures that neither this frame nor the last one used.
-    /// The texture stays valid until `endFrame`, and is dropped once it was not asked for in
-    /// `idleFrames`.
+    /// for beside the `makingBytes` that making it holds, of the textures that neither this frame
+    /// nor the last one used. The texture stays valid until `endFrame`, and is dropped once it was
+    /// not asked for in `idleFrames`.
     template <class Make>
     const Texture& get(const std::string& key, int idleFrames, const Make& make,
-                       std::size_t expectedBytes = 0) {
+                       std::size_t makingBytes = 0) {
         auto entry = entries_.find(key);
         if (entry == entries_.end()) {
             // Those of a scene that has gone go before the new one is decoded, so that the two
             // never add up. The last frame's are likely to be asked for later in this one.
-            makeRoom(expectedBytes, frame_ - 1);
+            makeRoom(makingBytes, frame_ - 1);
             entry = entries_.emplace(key, Entry{make(), idleFrames, frame_}).first;
             bytes_ += entry->second.texture.bytes;
             ++loads_;

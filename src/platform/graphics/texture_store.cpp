@@ -33,12 +33,11 @@ float texelsPerPixel(Size texels, Size drawn) {
     return std::min(texels.width / drawn.width, texels.height / drawn.height);
 }
 
-/// At most, before the transparent margins are cut off.
-std::size_t bytesOf(Size pixels, int halvings) {
+/// What making a texture holds at most: the bitmap, and the texture as it is uploaded.
+std::size_t makingBytes(Size pixels, int halvings = 0) {
     const float side = static_cast<float>(1 << halvings);
-    return static_cast<std::size_t>(std::ceil(pixels.width / side) *
-                                    std::ceil(pixels.height / side)) *
-           sizeof(Pixel);
+    const float texels = std::ceil(pixels.width / side) * std::ceil(pixels.height / side);
+    return 2 * static_cast<std::size_t>(texels) * sizeof(Pixel);
 }
 
 int halvingsFor(float texelsPerPixel) {
@@ -106,7 +105,7 @@ const Texture& TextureStore::normal(const PictureSource& source, Size drawn, Use
         return texture;
     };
     return cache_.get(key(use, source.normal, halvings), TextureCache::kWhileThereIsRoom, make,
-                      bytesOf(source.normal.pixels, halvings));
+                      makingBytes(source.normal.pixels, halvings));
 }
 
 const Texture* TextureStore::zoomed(const PictureSource::Rendition& zoom, Size drawn) {
@@ -128,7 +127,7 @@ void TextureStore::takeDecoded() {
     using namespace std::chrono_literals;
     if (!decoding() || decoded_.wait_for(0s) != std::future_status::ready) return;
     Bitmap bitmap = decoded_.get();
-    const std::size_t bytes = bitmap.pixels().size_bytes();
+    const std::size_t bytes = makingBytes(bitmap.size());
     const auto make = [&] { return upload(std::move(bitmap)); };
     cache_.get(decodedKey_, kZoomIdleFrames, make, bytes);
 }
@@ -167,8 +166,9 @@ TextureStore::Lettering TextureStore::text(const engine::TextLayout& layout, flo
         fonts_.write(layout, scale, {margin, margin}, page);
         return upload(std::move(page));
     };
-    const Texture& texture = cache_.get(key_, kTextIdleFrames, write,
-                                        static_cast<std::size_t>(width * height) * sizeof(Pixel));
+    const Texture& texture =
+        cache_.get(key_, kTextIdleFrames, write,
+                   makingBytes(Size{static_cast<float>(width), static_cast<float>(height)}));
 
     const Box box = Box::around({}, layout.size).grown(margin / scale);
     return {texture,
