@@ -35,7 +35,7 @@ void MaskSheets::discard() {
     for (Sheet& sheet : sheets_) {
         sheet.list.clear();
         sheet.depth.reset();
-        sheet.row = {};
+        sheet.slots = RowPacking();
     }
 }
 
@@ -117,14 +117,9 @@ std::size_t MaskSheets::bytes() const {
 }
 
 std::optional<PixelRect> MaskSheets::Sheet::place(int width, int height) {
-    const bool rowIsFull = row.width + width > this->width;
-    const PixelRect into = rowIsFull ? PixelRect{0, row.y + row.height, 0, 0} : row;
-    if (into.y + height > this->height) {
-        wanted = std::max(wanted, into.y + height);
-        return {};
-    }
-    row = {0, into.y, into.width + width, std::max(into.height, height)};
-    return PixelRect{into.width, into.y, width, height};
+    const auto area = slots.place(width, height, this->width, this->height);
+    if (!area) wanted = std::max(wanted, slots.heightWith(width, height, this->width));
+    return area;
 }
 
 }  // namespace platform

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/graphics/draw_list.hpp"
+#include "platform/graphics/row_packing.hpp"
 
 namespace platform {
 
@@ -46,7 +47,7 @@ public:
 
 private:
     struct Sheet {
-        /// Fills rows from left to right.
+        /// Notes the height it would have needed when the slot does not fit.
         std::optional<PixelRect> place(int width, int height);
         PixelRect whole() const { return {0, 0, width, height}; }
 
@@ -58,8 +59,7 @@ private:
         std::optional<DrawList> drawn;
         /// Absent while the sheet is unused in this frame.
         std::optional<int> depth;
-        /// The used part of the last row.
-        PixelRect row;
+        RowPacking slots;
         /// The height that this frame's slots would have needed.
         int wanted = 0;
     };

@@ -44,17 +44,12 @@ bool TextureAtlas::isPage(const SDL_Texture* texture) const {
 }
 
 std::optional<std::pair<TextureAtlas::Page*, PixelRect>> TextureAtlas::room(int width, int height) {
-    const auto placed = [&](Page& page) -> std::optional<PixelRect> {
-        const bool rowIsFull = page.row.width + width > kPageSide;
-        const PixelRect into =
-            rowIsFull ? PixelRect{0, page.row.y + page.row.height, 0, 0} : page.row;
-        if (into.y + height > kPageSide) return {};
-        page.row = {0, into.y, into.width + width, std::max(into.height, height)};
-        return PixelRect{into.width, into.y, width, height};
+    const auto placed = [&](Page& page) {
+        return page.parts.place(width, height, kPageSide, kPageSide);
     };
     for (Page& page : pages_) {
         // A page that no part uses any more starts again from its first row.
-        if (page.texture.use_count() == 1) page.row = kWhiteCorner;
+        if (page.texture.use_count() == 1) page.parts = RowPacking(kWhiteCorner);
         if (const auto area = placed(page)) return std::pair{&page, *area};
     }
     if (pages_.size() == kMostPages) return {};
@@ -62,7 +57,7 @@ std::optional<std::pair<TextureAtlas::Page*, PixelRect>> TextureAtlas::room(int 
     Bitmap white(kWhiteCorner.width, kWhiteCorner.height);
     std::ranges::fill(white.pixels(), Pixel{255, 255, 255, 255});
     if (!texture || !device_.update(*texture, kWhiteCorner, std::move(white))) return {};
-    Page& page = pages_.emplace_back(Page{std::move(texture), kWhiteCorner});
+    Page& page = pages_.emplace_back(Page{std::move(texture), RowPacking(kWhiteCorner)});
     return std::pair{&page, *placed(page)};
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/graphics/graphics_device.hpp"
+#include "platform/graphics/row_packing.hpp"
 
 namespace platform {
 
@@ -35,8 +36,7 @@ public:
 private:
     struct Page {
         std::shared_ptr<SDL_Texture> texture;
-        /// Fills rows from left to right.
-        PixelRect row;
+        RowPacking parts;
     };
 
     /// Room of that size on some page.
