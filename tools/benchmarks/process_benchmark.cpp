@@ -68,7 +68,8 @@ void peakMemory(benchmark::State& state) try {
     state.counters = {{"tour_MB", tour},
                       {"empty_MB", empty},
                       {"more_MB", tour - empty},
-                      {"one_texture_MB", run(EMPTY_WINDOW, "textured", Until::End, &display)}};
+                      {"one_texture_MB", run(EMPTY_WINDOW, "textured", Until::End, &display)},
+                      {"libraries_MB", run(LIBRARY_FLOOR, "", Until::End, &display)}};
 } catch (const std::runtime_error& error) {
     state.SkipWithError(error.what());
 }
