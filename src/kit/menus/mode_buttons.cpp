@@ -56,7 +56,9 @@ Gruppo& creaTastoLivelli3(Group& parent, const std::string& label) {
     Gruppo& cover = creaGruppo(parent);
     at(createImage(cover, "tasto_play.png", 180, 60), 90, 30);
     const Image& face = at(createImage(cover, "face_icon_livelli.png", 50, 51), 40, 30);
-    at(creaTextGroup(cover, label, 14, kWhite, 100), 0, 30).setLeft(face.box().right + 5);
+    // A label that wraps reads as one block beside the face, its lines centred on each other.
+    at(creaTextGroup(cover, label, 14, kWhite, 100).centreLines(), 0, 30)
+        .setLeft(face.box().right + 5);
     return cover;
 }
 
