@@ -78,6 +78,38 @@ TEST_F(Practice, NormalAndErrorBallsTakeTurnsAndOnlyNormalOnesScore) {
                 AllOf(ShowsText("Points: 30"), ShowsText("Best Shot: 20"), ShowsText("Record: 0")));
 }
 
+// One and a half times the finger's velocity over its last step, each axis held within 1500, and
+// half of that: a stroke of 200 units a second sends the ball off at 150.
+TEST_F(Practice, AKickTakesHalfOfOneAndAHalfTimesTheFingersVelocity) {
+    struct Case {
+        Vec2 stride;
+        engine::Millis over;
+        Vec2 ball;
+    };
+    const std::vector<Case> cases{
+        {{10, 0}, 50ms, {150, 0}},
+        {{4, -12}, 50ms, {60, -180}},
+        {{-30, 45}, 50ms, {-450, 675}},
+        {{60, 0}, 50ms, {750, 0}},
+        // At the same instant as the finger went down: counted as one millisecond.
+        {{2, -1}, 0ms, {750, -750}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.stride.x << ", " << c.stride.y);
+        enterAndKickOff("introduction");
+        // At rest on the pitch.
+        session().wait(2s);
+        const Vec2 onBall = ballPlace();
+        session().down(onBall - c.stride);
+        session().wait(c.over);
+        session().move(onBall);
+        ASSERT_TRUE(theBall().bandSparato);
+        EXPECT_NEAR(ball().velocity().x, c.ball.x, 0.5F);
+        EXPECT_NEAR(ball().velocity().y, c.ball.y, 0.5F);
+        session().up(onBall);
+    }
+}
+
 TEST_F(Practice, ItsWhistlesBlowWithTheEffectsSwitchedOff) {
     sql("UPDATE vol_000 SET sound = 0");
     session().enter("introduction");

@@ -7,8 +7,9 @@ namespace scenes {
 
 Vec2 practiceKick(Vec2 finger) {
     constexpr float kHardest = 1500;
-    const Vec2 clamped{std::clamp(finger.x, -kHardest, kHardest),
-                       std::clamp(finger.y, -kHardest, kHardest)};
+    const Vec2 strike = finger * 1.5F;
+    const Vec2 clamped{std::clamp(strike.x, -kHardest, kHardest),
+                       std::clamp(strike.y, -kHardest, kHardest)};
     return clamped / 2;
 }
 

@@ -57,7 +57,8 @@ inline constexpr PracticeSetup kTraining{.theme = std::nullopt,
                                          .bestOnly = true,
                                          .serve = PracticeServe::Crossed};
 
-/// The ball's velocity from the finger's, each axis held to the hardest kick, then halved.
+/// The ball's velocity from the finger's: one and a half times it, each axis held to the hardest
+/// kick, then halved.
 Vec2 practiceKick(Vec2 finger);
 /// What the air keeps of a kicked ball's motion in one frame.
 float practiceDragKept(float speed);
