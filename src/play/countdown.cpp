@@ -43,12 +43,12 @@ void pictureCountDown(Scene& scene, const FixedSounds& sounds, int channel,
 }
 
 void pulseFinalWhistle(Node& fischio, const FixedSounds& sounds, int channel,
-                       std::function<void()> onOver) {
+                       std::function<void()> onOver, const Pose& away) {
     sounds.preload(kFinalWhistle);
     threeBlasts(tween(fischio).to({.scale = 1, .alpha = 1}, 200ms).then([&sounds, channel] {
         sounds.play(kFinalWhistle, channel);
     }))
-        .to({.xScale = 0.1, .alpha = 0}, 200ms)
+        .to(away, 200ms)
         .then(std::move(onOver));
 }
 

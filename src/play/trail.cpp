@@ -32,7 +32,7 @@ void Trail::drawPiece(Vec2 finger) {
     piece.setScale(0.1F);
     const Vec2 end = piece.position() + stride * 2.5F;
     tween(piece).to({.x = end.x, .y = end.y}, 600ms, style_.drift).thenRemove();
-    tween(piece).to({.scale = style_.scale - 1 / d, .alpha = 0.6}, style_.grow);
+    tween(piece).to({.scale = style_.scale - 1 / d, .alpha = 0.6}, style_.grow, style_.growing);
     tween(piece)
         .wait(style_.fadeAfter)
         .to({.xScale = style_.fadeXScale, .yScale = style_.fadeYScale, .alpha = 0}, style_.fade,

@@ -8,6 +8,7 @@ namespace play {
 /// How a piece of a trail grows and fades as it drifts on for 600 ms.
 struct TrailStyle {
     Millis grow = 400ms;
+    Easing growing = linear;
     float scale = 1.5F;
     Millis fadeAfter = 400ms;
     Millis fade = 200ms;

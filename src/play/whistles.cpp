@@ -16,8 +16,8 @@ Tween stamp(const Scene& scene, Node& node, Millis delay, Millis duration) {
     return tween(node).wait(delay).to({.scale = 1, .alpha = 1}, duration);
 }
 
-Image& whistle(Scene& scene) {
-    return createImage(scene, "fischietto.png", 150, 80);
+Image& whistle(Scene& scene, Size size = kWhistleSize) {
+    return createImage(scene, "fischietto.png", size.width, size.height);
 }
 
 }  // namespace
@@ -27,7 +27,8 @@ void preloadWhistles(Scene& scene) {
     scene.runtime().audio().preload(kFinalSound);
 }
 
-void countDown(Scene& scene, std::function<void()> onDone, std::function<void()> blow) {
+void countDown(Scene& scene, std::function<void()> onDone, std::function<void()> blow,
+               Size whistleSize) {
     const Pose gone{.scale = 0.6, .alpha = 0};
     Millis delay = 0ms;
     for (const char* figure : {"3", "2", "1"}) {
@@ -35,7 +36,7 @@ void countDown(Scene& scene, std::function<void()> onDone, std::function<void()>
         stamp(scene, text, delay, 100ms).to(gone, 900ms).thenRemove();
         delay += 1s;
     }
-    Image& fischio = whistle(scene);
+    Image& fischio = whistle(scene, whistleSize);
     stamp(scene, fischio, delay, 100ms)
         .then([&scene, blow = std::move(blow)] { blow ? blow() : scene.playEffect(kStartSound); })
         .to(gone, 600ms)

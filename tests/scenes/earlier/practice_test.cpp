@@ -269,6 +269,32 @@ TEST_F(Practice, ALevelOfSecondsRunsItsClockAndEndsWhenABallLeavesAtNought) {
     EXPECT_THAT(look(), ShowsText(HasSubstr("ready to START")));
 }
 
+TEST_F(Practice, TheCountdownsWhistleIsTheLargerAndTheFinalOneLeavesByTheLeft) {
+    session().enter("riodejaneiro", {.id = 5});
+    ASSERT_TRUE(soon(ShowsText(HasSubstr("ready to START"))));
+    session().tap({100, 100});
+    session().wait(3100ms);
+    const auto blown = session().glance().image("fischietto.png");
+    ASSERT_TRUE(blown);
+    EXPECT_FLOAT_EQ(blown->box.width(), 200);
+    EXPECT_FLOAT_EQ(blown->box.height(), 140);
+
+    session().wait(31s);
+    miss();
+    std::vector<engine::Box> seen;
+    for (int step = 0; step < 150; ++step) {
+        session().wait(engine::kStep);
+        if (const auto whistle = session().glance().image("fischietto.png")) {
+            seen.push_back(whistle->box);
+        }
+    }
+    ASSERT_FALSE(seen.empty());
+    EXPECT_FLOAT_EQ(seen.front().centre().x, kW / 2);
+    // It keeps its shape as it goes.
+    EXPECT_LT(seen.back().centre().x, kW / 4);
+    EXPECT_NEAR(seen.back().width() / seen.back().height(), 150.0F / 105, 0.01F);
+}
+
 TEST_F(Practice, ALevelOfBallsEndsAtItsLastBall) {
     // The seeded level of no limit type plays as one of 20 balls.
     enterAndKickOff("riodejaneiro", {.id = 48});

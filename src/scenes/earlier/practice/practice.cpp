@@ -19,6 +19,10 @@ using namespace kit;
 constexpr Size kGoalSize{46, 95};
 constexpr float kGoalFoot = 44;
 constexpr float kGloveSpeed = 50;
+// Its pieces swell quickly and vanish late.
+constexpr play::TrailStyle kTrail{.growing = outQuad, .fading = inQuad};
+// The countdown's whistle is larger than the final one.
+constexpr Size kStartWhistle{200, 140};
 
 // A nameless box that the ball only bounces off.
 WorldBody obstacle(Scene& scene, Size size, Color fill, Vec2 topLeft, BodyType type) {
@@ -131,7 +135,7 @@ Practice::Practice(Group& view, game::Game& game, const PracticeSetup& setup)
 
     attachPlay();
     tracker_.emplace(*this);
-    trail_.emplace(*this, strGroup_);
+    trail_.emplace(*this, strGroup_, kTrail);
     pauseButton_ = play::pressToAct(*tracker_, hud_.pausa, [this] {
         play::pulse(hud_.pausa);
         pausaGame();
@@ -152,7 +156,8 @@ void Practice::start() {
     text_->remove();
     // Its whistle blows whatever the effects switch says, as every sound here does.
     play::countDown(
-        *this, [this] { kickOff(); }, [this] { sounds_.play("fischio", channels_.startWhistle); });
+        *this, [this] { kickOff(); }, [this] { sounds_.play("fischio", channels_.startWhistle); },
+        kStartWhistle);
 }
 
 void Practice::kickOff() {

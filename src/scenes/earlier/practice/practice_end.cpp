@@ -46,7 +46,9 @@ void Practice::fineGame() {
 
     Image& fischio = hidden(at(createImage(*this, "fischietto.png", 150, 105), _W / 2, _H / 2));
     fischio.setScale(2);
-    play::pulseFinalWhistle(fischio, sounds_, channels_.finalWhistle, [] {});
+    // It leaves by the left edge.
+    play::pulseFinalWhistle(fischio, sounds_, channels_.finalWhistle, [] {},
+                            {.x = -fischio.width() / 2, .alpha = 0});
     tween(fineGroup)
         .wait(1600ms)
         .to({.y = _H / 2 - 10}, 300ms)
