@@ -6,6 +6,7 @@ namespace kit {
 namespace {
 
 constexpr float kSize = 300;
+constexpr float kButtonStride = 115;
 constexpr Millis kTick = 500ms;
 constexpr const char* kStarSound = "stella.mp3";
 
@@ -44,16 +45,19 @@ FineGroup::FineGroup(Group& parent, Scene& scene, LevelEnd end, const std::strin
     separator(*this, kSize, 234.5F);
     addResults();
 
-    tasto_menu_ = &addButton("tasto_menu.png", 35);
-    tasto_retry_ = &addButton("tasto_retry.png", 150);
-    tasto_facebook_ = &addButton("tasto_facebook.png", 265);
+    // A play that can never be shared has two buttons, and they share the row evenly.
+    const float pair = end_.shareable ? 0 : kButtonStride / 2;
+    tasto_menu_ = &addButton("tasto_menu.png", kSize / 2 - kButtonStride + pair);
+    tasto_retry_ = &addButton("tasto_retry.png", kSize / 2 + pair);
+    tasto_facebook_ = &addButton("tasto_facebook.png", kSize / 2 + kButtonStride);
     scene.pressable(*tasto_menu_, Layer::Screen, [this] { leaveFor("mappa"); });
     scene.pressable(*tasto_retry_, Layer::Screen, [this, retryScene] { leaveFor(retryScene); });
     scene.pressable(*tasto_facebook_, Layer::Screen, [this] { share(); }, {.keepsLayer = true});
 }
 
 void FineGroup::addResults() {
-    soldiG_ = &at(creaSoldiInfo(*this), kSize / 2, 181);
+    // Between the last objective and the cells, clear of both: its ball fills its box.
+    soldiG_ = &at(creaSoldiInfo(*this), kSize / 2, 178);
 
     const data::Livello& livello = end_.outcome.livello;
     const auto objectives = livello.objectives();

@@ -2,6 +2,7 @@
 #include "scenes/earlier/practice/level_run.hpp"
 #include "scenes/earlier/practice/practice_rules.hpp"
 #include "tests/support/kicking_test.hpp"
+#include "tests/support/screen_test.hpp"
 
 namespace scenes {
 namespace {
@@ -348,6 +349,54 @@ TEST_F(Practice, AnErrorBallSettledDuringThePauseCanEndTheLevelOnResuming) {
 TEST_F(Practice, ALevelThatIsNotThereLeadsToTheMenu) {
     session().enter("riodejaneiro", {.id = 9999});
     ASSERT_TRUE(soon(InScene("menu")));
+}
+
+class LevelEndPanel : public ScreenTest {
+protected:
+    /// A level of one ball, missed.
+    playtest::Look playToTheEnd() {
+        session().enter("riodejaneiro", {.id = 175});
+        session().wait(300ms);
+        session().tap({100, 100});
+        session().wait(4s);
+        const Vec2 ball = look().body("ball").value().position;
+        session().flick(ball + Vec2{30, 0}, ball - Vec2{20, 0}, 50ms);
+        session().wait(6s);
+        return look();
+    }
+
+    static bool within(const engine::Box& outer, const engine::Box& inner) {
+        return outer.contains({inner.left, inner.top}) &&
+               outer.contains({inner.right, inner.bottom});
+    }
+
+    static engine::Box panelOf(const playtest::Look& end) {
+        const auto corner = [&](std::string_view piece) { return end.image(piece).value().box; };
+        return {corner("top_left.png").left, corner("top_left.png").top,
+                corner("bot_right.png").right, corner("bot_right.png").bottom};
+    }
+};
+
+TEST_F(LevelEndPanel, HoldsItsPiecesApartAndWithinItInEveryLayoutAndLanguage) {
+    inEveryLayoutAndLanguage([&] {
+        const playtest::Look end = playToTheEnd();
+        ASSERT_THAT(end, ShowsImage("tasto_retry.png"));
+        expectLegible(end.texts);
+        const engine::Box panel = panelOf(end);
+        for (const auto& text : end.texts) {
+            EXPECT_TRUE(within(panel.grown(-5), text.box)) << text.name;
+        }
+        const engine::Box ball = end.image("palla_oro.png").value().box;
+        for (const auto& text : end.texts) {
+            if (text.name == "0 x") continue;
+            EXPECT_FALSE(ball.overlaps(text.box)) << text.name;
+        }
+        // Without a share button the other two share the row evenly.
+        const Vec2 menu = end.image("tasto_menu.png").value().box.centre();
+        const Vec2 retry = end.image("tasto_retry.png").value().box.centre();
+        EXPECT_FLOAT_EQ((menu.x + retry.x) / 2, panel.centre().x);
+        EXPECT_TRUE(within(panel, end.image("tasto_menu.png")->box));
+    });
 }
 
 TEST(FixedObjectives, AreMetByTheirOwnFigures) {
