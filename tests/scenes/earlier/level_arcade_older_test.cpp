@@ -1,4 +1,10 @@
+#include "scenes/earlier/arcade/level_arcade_older.hpp"
+
+#include <functional>
+
+#include "kit/arcade/ball_unlock_group.hpp"
 #include "kit/level/ball.hpp"
+#include "tests/scenes/earlier/find_node.hpp"
 #include "tests/support/kicking_test.hpp"
 
 namespace scenes {
@@ -17,6 +23,7 @@ protected:
     }
 
     kit::Ball& theBall() { return static_cast<kit::Ball&>(ball().node()); }
+    scenes::LevelArcadeOlder& scene() { return session().scene<scenes::LevelArcadeOlder>(); }
 
     void leave() {
         putBall({-kW / 8 - 40, 100});
@@ -67,6 +74,59 @@ TEST_F(LevelArcadeOlder, TheMostGoalsOfAGameAreItsRecordAndEveryGameAddsToTheTot
     EXPECT_EQ(game().db.record(data::RecordRow::ArcadeGoals), 2);
     EXPECT_EQ(game().db.total(data::TotalRow::Arcade), 3);
 }
+
+struct UnlockCase {
+    const char* name;
+    std::function<void(scenes::LevelArcadeOlder&)> open;
+    std::function<bool(const data::Database&)> stored;
+    float backY;
+
+    friend void PrintTo(const UnlockCase& unlock, std::ostream* out) { *out << unlock.name; }
+};
+
+class UnlockScreens : public LevelArcadeOlder, public WithParamInterface<UnlockCase> {};
+
+TEST_P(UnlockScreens, StoreTheUnlockPausePlayAndCloseOntoThePausePanel) {
+    enterAndKickOff();
+    ASSERT_TRUE(playing());
+    GetParam().open(scene());
+    EXPECT_TRUE(GetParam().stored(game().db));
+    EXPECT_FALSE(playing());
+    ASSERT_TRUE(session().waitUntil(
+        [&] {
+            const kit::UnlockScreen* screen = findNode<kit::FieldUnlockScreen>(scene());
+            if (!screen) screen = findNode<kit::StripeAlbumUnlockScreen>(scene());
+            if (!screen) screen = findNode<kit::BallUnlockGroup>(scene());
+            return screen && screen->backReady() && screen->back.y() == GetParam().backY;
+        },
+        15s));
+    const auto back = look().image("ambience/tasto_back.png");
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->box.width(), 60);
+    EXPECT_THAT(look(), Not(ShowsImage("tasto_resume.png")));
+
+    session().tap({30, GetParam().backY});
+    ASSERT_TRUE(soon(ShowsImage("tasto_resume.png")));
+    session().wait(300ms);
+    EXPECT_THAT(look(), Not(ShowsImage("ambience/tasto_back.png")));
+    EXPECT_EQ(findNode<kit::FieldUnlockScreen>(scene()), nullptr);
+    EXPECT_EQ(findNode<kit::StripeAlbumUnlockScreen>(scene()), nullptr);
+    EXPECT_FALSE(playing());
+
+    session().tap({kW / 2 + 95, kH / 2 + 25});
+    session().wait(400ms);
+    EXPECT_TRUE(playing());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Each, UnlockScreens,
+    Values(UnlockCase{"Field", [](auto& scene) { scene.campoSbloccato(5); },
+                      [](const auto& db) { return db.fieldUnlocked(5); }, 30},
+           UnlockCase{"Stripes", [](auto& scene) { scene.strisceSbloccato(2); },
+                      [](const auto& db) { return db.stripeAlbumUnlocked(2); }, 30},
+           UnlockCase{"Balls", [](auto& scene) { scene.ballSbloccato(2); },
+                      [](const auto& db) { return db.ballAlbumUnlocked(2); }, 40}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace scenes
