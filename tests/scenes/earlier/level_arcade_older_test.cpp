@@ -75,6 +75,21 @@ TEST_F(LevelArcadeOlder, TheMostGoalsOfAGameAreItsRecordAndEveryGameAddsToTheTot
     EXPECT_EQ(game().db.total(data::TotalRow::Arcade), 3);
 }
 
+TEST_F(LevelArcadeOlder, AnEndThatCannotBeStoredSaysSoAndStillOffersTheWayOut) {
+    enterAndKickOff();
+    refuse("UPDATE ON total_goals_game_000");
+    if (theBall().band_err) leave();
+    goal();
+    for (int ball = 0; playing() && ball < 8; ++ball) leave();
+    ASSERT_TRUE(soon(ShowsDialog("Error")));
+    EXPECT_EQ(look().dialog->message, "Your progress could not be saved.");
+    session().answer("OK");
+    EXPECT_EQ(game().db.record(data::RecordRow::ArcadeGoals), 0) << "all or nothing";
+    ASSERT_TRUE(soon(ShowsText("Goals: 1"), 15s));
+    ASSERT_TRUE(session().waitUntil(
+        [&] { return findNode<OlderEndPanel>(scene())->retry.node.y() > 0; }, 5s));
+}
+
 struct UnlockCase {
     const char* name;
     std::function<void(scenes::LevelArcadeOlder&)> open;
