@@ -226,6 +226,17 @@ TEST_F(LevelArcadePoints, AnEndThatCannotBeStoredSaysSoAndStillOffersTheWayOut) 
         15s));
 }
 
+TEST_F(LevelArcadePoints, OnlyAGoalOfAnimOneBulgesItsNet) {
+    for (const auto& [anim, bulges] : {std::pair{0, false}, {1, true}, {2, false}}) {
+        quit();
+        sql("UPDATE ambientation_in_use_000 SET anim = " + std::to_string(anim) + " WHERE id = 1");
+        enter();
+        look();
+        goal();
+        EXPECT_EQ(Value(look().sounds, Contains("rete.caf")), bulges) << "anim " << anim;
+    }
+}
+
 class LevelArcadePointsOnATablet : public LevelArcadePoints {
 protected:
     LevelArcadePointsOnATablet() {
