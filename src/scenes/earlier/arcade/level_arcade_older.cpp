@@ -136,8 +136,10 @@ LevelArcadeOlder::LevelArcadeOlder(Group& view, game::Game& game)
                             .sinksOnlyLow = true});
     ball_->ball.body.setVelocity({-200, 0});
 
-    TextObject& text =
-        creaTextGoal(top_, "Tap on your screen when you are ready to START", 20, kGold);
+    // Wrapped to stay clear of the goal, which starts at about 0.8 of the width.
+    TextObject& text = creaTextGoalWidth(top_, "Tap on your screen when you are ready to START", 20,
+                                         kGold, 0.6F * _W)
+                           .centreLines();
     text_ = at(text, _W / 2, _H / 2);
     tracker_.onRelease = [this] { start(); };
     attachPlay();
