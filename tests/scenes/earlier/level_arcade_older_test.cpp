@@ -90,6 +90,54 @@ TEST_F(LevelArcadeOlder, AnEndThatCannotBeStoredSaysSoAndStillOffersTheWayOut) {
         [&] { return findNode<OlderEndPanel>(scene())->retry.node.y() > 0; }, 5s));
 }
 
+struct Layout {
+    const char* name;
+    engine::Size size;
+    const char* device;
+
+    friend void PrintTo(const Layout& layout, std::ostream* out) { *out << layout.name; }
+};
+
+class OnEachLayout : public LevelArcadeOlder, public WithParamInterface<Layout> {
+protected:
+    OnEachLayout() {
+        options.size = GetParam().size;
+        options.device = GetParam().device;
+    }
+};
+
+TEST_P(OnEachLayout, TheMessageClearsTheGoalAndTheEndButtonsStandBesideTheTitle) {
+    session().enter("level_arcade - Copia");
+    ASSERT_TRUE(soon(ShowsText(HasSubstr("ready to START"))));
+    const playtest::Look entry = look();
+    const engine::Box message =
+        entry.text("Tap on your screen when you are ready to START").value().box;
+    EXPECT_GE(message.left, 0);
+    EXPECT_LT(message.right, body("Traversa").node().x()) << "clear of the goal";
+
+    kickOff();
+    for (int ball = 0; playing() && ball < 8; ++ball) leave();
+    OlderEndPanel& panel = *findNode<OlderEndPanel>(scene());
+    ASSERT_TRUE(
+        session().waitUntil([&] { return panel.retry.node.position() == panel.retry.dest; }, 15s));
+    const engine::Box blue = panel.background_blue.screenBox();
+    const engine::Box white = panel.background_w.screenBox();
+    const engine::Box title = panel.title.screenBox();
+    for (const kit::Destination* button : {&panel.menu, &panel.retry}) {
+        const engine::Box box = button->node.screenBox();
+        // Below the blue panel's light top band, above the white panel.
+        EXPECT_GT(box.top, blue.top + 15 * blue.height() / 300);
+        EXPECT_LE(box.bottom, white.top);
+        EXPECT_LT(box.right, blue.right);
+        EXPECT_FALSE(box.overlaps(title));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Both, OnEachLayout,
+                         Values(Layout{"Phone", {1136, 640}, "Linux"},
+                                Layout{"Tablet", {1024, 768}, "iPad"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 struct UnlockCase {
     const char* name;
     std::function<void(scenes::LevelArcadeOlder&)> open;
