@@ -6,14 +6,16 @@ namespace play {
 
 using kit::Unlock;
 
-UnlockFlow::UnlockFlow(Group& layer, Group& topLayer, data::Database& db, TouchTracker& tracker,
-                       std::string explosion, Hooks hooks)
+UnlockFlow::UnlockFlow(Group& layer, kit::UnlockSetup look, TouchTracker& tracker, Hooks hooks,
+                       kit::BallUnlockGroup* ballGroup)
     : layer_(layer),
-      topLayer_(topLayer),
-      db_(db),
+      look_(std::move(look)),
       tracker_(tracker),
-      explosion_(std::move(explosion)),
-      hooks_(std::move(hooks)) {}
+      hooks_(std::move(hooks)),
+      ballGroup_(ballGroup) {
+    look_.closed = [this] { closed(); };
+    if (ballGroup_) ballGroup_->whenClosed(look_.closed);
+}
 
 void UnlockFlow::next() {
     if (const std::optional<Unlock> unlock = queue_.next()) {
@@ -29,27 +31,30 @@ void UnlockFlow::show(Unlock unlock) {
 
 void UnlockFlow::open(Unlock unlock, bool queued) {
     if (hooks_.opening) hooks_.opening(queued);
-    kit::UnlockSetup setup{
-        .db = db_, .topLayer = topLayer_, .explosion = explosion_, .closed = [this] {
-            back_.cancel();
-            next();
-        }};
-    kit::UnlockScreen* screen = nullptr;
-    switch (unlock.kind) {
-        case Unlock::Kind::Field:
-            screen = &layer_.add<kit::FieldUnlockScreen>(std::move(setup), unlock.id);
-            break;
-        case Unlock::Kind::StripeAlbum:
-            screen = &layer_.add<kit::StripeAlbumUnlockScreen>(std::move(setup), unlock.id);
-            break;
-        case Unlock::Kind::BallAlbum:
-            screen = &layer_.add<kit::BallAlbumUnlockScreen>(std::move(setup), unlock.id);
-            break;
-    }
-    sbloc_ = *screen;
-    back_ = pressToAct(tracker_, screen->back, [this] {
+    kit::UnlockScreen& screen = make(unlock);
+    sbloc_ = screen;
+    back_ = pressToAct(tracker_, screen.back, [this] {
         if (sbloc_ && sbloc_->backReady()) sbloc_->close();
     });
+}
+
+kit::UnlockScreen& UnlockFlow::make(Unlock unlock) {
+    switch (unlock.kind) {
+        case Unlock::Kind::Field: return layer_.add<kit::FieldUnlockScreen>(look_, unlock.id);
+        case Unlock::Kind::StripeAlbum:
+            return layer_.add<kit::StripeAlbumUnlockScreen>(look_, unlock.id);
+        case Unlock::Kind::BallAlbum: break;
+    }
+    if (!ballGroup_) return layer_.add<kit::BallAlbumUnlockScreen>(look_, unlock.id);
+    ballGroup_->ballSbloccato(unlock.id);
+    return *ballGroup_;
+}
+
+void UnlockFlow::closed() {
+    back_.cancel();
+    // The ball-unlock group stays for the next album; the flow is done with it all the same.
+    sbloc_.reset();
+    next();
 }
 
 }  // namespace play

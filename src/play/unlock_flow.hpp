@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "kit/arcade/ball_unlock_group.hpp"
 #include "kit/arcade/unlock_queue.hpp"
 #include "kit/arcade/unlock_screens.hpp"
 #include "play/touch_tracker.hpp"
@@ -19,9 +20,10 @@ public:
         std::function<void()> finished;
     };
 
-    /// The screens go on top of `layer`, and their stars and stripes on `topLayer`.
-    UnlockFlow(Group& layer, Group& topLayer, data::Database& db, TouchTracker& tracker,
-               std::string explosion, Hooks hooks);
+    /// The screens go on top of `layer`, made as `look` says. A scene that keeps a ball-unlock
+    /// group shows its ball albums on it rather than on screens of their own.
+    UnlockFlow(Group& layer, kit::UnlockSetup look, TouchTracker& tracker, Hooks hooks,
+               kit::BallUnlockGroup* ballGroup = nullptr);
     UnlockFlow(const UnlockFlow&) = delete;
 
     void queue(kit::Unlock unlock) { queue_.push(unlock); }
@@ -35,13 +37,14 @@ public:
 
 private:
     void open(kit::Unlock unlock, bool queued);
+    kit::UnlockScreen& make(kit::Unlock unlock);
+    void closed();
 
     Group& layer_;
-    Group& topLayer_;
-    data::Database& db_;
+    kit::UnlockSetup look_;
     TouchTracker& tracker_;
-    std::string explosion_;
     Hooks hooks_;
+    kit::BallUnlockGroup* ballGroup_;
     kit::UnlockQueue queue_;
     Ref<kit::UnlockScreen> sbloc_;
     Subscription back_;

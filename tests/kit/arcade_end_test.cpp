@@ -1,6 +1,7 @@
 #include <memory>
 
 #include "kit/arcade/count_up.hpp"
+#include "kit/arcade/count_up_panel.hpp"
 #include "kit/arcade/milestones.hpp"
 #include "kit/arcade/star_burst.hpp"
 #include "kit/arcade/unlock_queue.hpp"
@@ -129,6 +130,17 @@ TEST_F(ArcadeStage, ABurstThrowsItsStarsAndClearsThemAway) {
     EXPECT_LE(layer.children().size(), 170);
     run(1201ms);
     EXPECT_THAT(layer.children(), IsEmpty());
+}
+
+TEST_F(ArcadeStage, TheRecordStandsCloserToItsLabelUntilItIsDrawnAgain) {
+    ScoreBand& band = scene.add<ScoreBand>(CountUpPanelLook{}, 37);
+    const auto gap = [&] {
+        return band.rec_goals->box().left -
+               (band.rec_goals_text.x() + band.rec_goals_text.width() / 2);
+    };
+    EXPECT_NEAR(gap(), 5, 0.01);
+    band.setRecord(120);
+    EXPECT_NEAR(gap(), 10, 0.01);
 }
 
 TEST(UnlockQueueTest, FieldsComeFirstThenStripesThenBallsEachInTurn) {

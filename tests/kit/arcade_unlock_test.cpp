@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <cmath>
+#include <stdexcept>
 
 #include "kit/arcade/unlock_screens.hpp"
 #include "tests/kit/arcade_stage.hpp"
@@ -75,6 +77,28 @@ TEST_F(UnlockScreens, AnAlbumsBallsFillTwoColumnsInPairsFromTheBottom) {
                                    Vec2{W - W / 5, 104}));
     run(1s);
     EXPECT_TRUE(screen.backReady());
+}
+
+TEST_F(UnlockScreens, TheDarkBandHasFadedInByTheTimeTheLockSpringsOpen) {
+    const auto darkBandWhenTheBannerShows = [&](const Group& screen) {
+        const auto firstOf = [&](auto is) -> const Node& {
+            for (const auto& child : screen.children()) {
+                if (is(*child)) return *child;
+            }
+            throw std::logic_error("no such piece");
+        };
+        const Node& band = firstOf([&](const Node& piece) {
+            return piece.width() == W / 3 + W / 8 && piece.height() == runtime.screen().height;
+        });
+        // The banner keeps its proportions, however narrow the band.
+        const Node& banner = firstOf([](const Node& piece) {
+            return std::abs(piece.width() - 6.25F * piece.height()) < 0.01;
+        });
+        for (int frame = 0; frame < 600 && banner.alpha() == 0; ++frame) run(kStep);
+        return band.alpha();
+    };
+    EXPECT_FLOAT_EQ(darkBandWhenTheBannerShows(scene.add<FieldUnlockScreen>(setup(), 5)), 0.8F);
+    EXPECT_FLOAT_EQ(darkBandWhenTheBannerShows(scene.add<BallAlbumUnlockScreen>(setup(), 2)), 0.8F);
 }
 
 TEST_F(UnlockScreens, StripesEndInPairsOnBothEdgesEachPairLower) {

@@ -67,7 +67,7 @@ BallUnlockGroup::BallUnlockGroup(Group& parent, UnlockSetup setup)
       ball_pres2(add<UnlockBall>()),
       ball_pres3(add<UnlockBall>()) {
     back.toFront();
-    addLocks({W() / 2, 40, 40, 250, 40, 100});
+    addLocks({W() / 2, 40, 40, {250, 40}, 100});
     resetSbloc();
 }
 
@@ -121,7 +121,7 @@ void BallUnlockGroup::present() {
     tween(ball_pres3).wait(400ms).to({.y = H() / 4}, 500ms, outQuad);
 
     tween(background2).wait(800ms).to({.alpha = 0.7F}, 200ms).then([this] {
-        finale({.alongside = [this] { tween(background2).to({.alpha = 0.8F}, 200ms); }});
+        finale({.atStart = [this] { tween(background2).to({.alpha = 0.8F}, 200ms); }});
     });
 }
 

@@ -47,7 +47,7 @@ public:
     /// Back to the first state, showing nothing.
     void resetSbloc();
     /// Slides the group away, stops the balls and resets it; then `closed`.
-    void close();
+    void close() override;
 
     const std::array<ColourCycle, 3>& cycles() const { return cycles_; }
 

@@ -89,7 +89,8 @@ ScoreBand::ScoreBand(Group& parent, const CountUpPanelLook& look, long long reco
       rec_goals_text(
           placed(*this, "ambience/best_text.png", look.recordLabel, rec_goals_text_om.position())) {
     setScore(0);
-    setRecord(record);
+    // Closer to its label than when the end draws it again.
+    rec_goals = numberRightOf(rec_goals_text, record, kRecordScale, look.recordGap, 2);
 }
 
 NumberImage& ScoreBand::numberRightOf(const Image& label, long long value, float scale, float gap,

@@ -17,6 +17,12 @@ constexpr float kBackRestY = 30;
 constexpr float kBackWaitY = -130;
 constexpr float kOpenLockShift = 25.75F;
 
+/// The field and ball screens' banner, narrowed to stay within their dark band.
+Size bannerWithin(float band) {
+    const float width = std::min(250.0F, band - 10);
+    return {width, width * 40 / 250};
+}
+
 Image& shade(Group& parent, float width, float x) {
     const float height = parent.runtime().screen().height;
     return hidden(at(createImage(parent, "ambience/black2.png", width, height), x, height / 2));
@@ -48,7 +54,7 @@ float UnlockScreen::H() const {
 
 void UnlockScreen::addLocks(const LockPlaces& places) {
     unblock = &hidden(
-        createImage(*this, "ambience/unblocked.png", places.bannerWidth, places.bannerHeight));
+        createImage(*this, "ambience/unblocked.png", places.banner.width, places.banner.height));
     lock1 = &add<Image>("ambience/lock.png");
     lock = &hidden(add<Image>("ambience/lock_unlocked.png"));
     const float openY = lock->height() / 4 + places.openDrop;
@@ -65,6 +71,7 @@ void UnlockScreen::addLocks(const LockPlaces& places) {
 
 void UnlockScreen::finale(Finale steps) {
     const Millis fall = steps.lockFallen ? 0ms : 200ms;
+    if (steps.atStart) steps.atStart();
     tween(*lock1)
         .to({.y = closedLockY_, .scale = 0.5F, .alpha = 1}, fall)
         .then([this, steps = std::move(steps)] {
@@ -73,16 +80,19 @@ void UnlockScreen::finale(Finale steps) {
                 backReady_ = atOnce;
                 tween(back).to({.y = setup_.backRestY}, 200ms).then([this] { backReady_ = true; });
             });
-            creaFuochi(setup_.topLayer,
-                       {.riseLow = -400,
-                        .riseHigh = 100,
-                        .sound = setup_.explosion,
-                        .centre = {lock1->x(), lock1->y() + lock1->scaledHeight() / 8}},
-                       setup_.burst);
+            const Burst burst{.riseLow = -400,
+                              .riseHigh = 100,
+                              .sound = setup_.explosion,
+                              .centre = {lock1->x(), lock1->y() + lock1->scaledHeight() / 8}};
+            if (setup_.fireworks) {
+                setup_.fireworks(burst);
+            } else {
+                creaFuochi(setup_.topLayer, burst, setup_.burst);
+            }
             tween(*unblock)
                 .to({.y = bannerY_ + 20, .scale = 1.2F, .alpha = 1}, 200ms)
                 .to({.y = bannerY_, .scale = 1}, 50ms);
-            if (steps.alongside) steps.alongside();
+            if (steps.withBanner) steps.withBanner();
         });
 }
 
@@ -114,7 +124,7 @@ void UnlockScreen::resetLocks() {
 void UnlockScreen::close() {
     if (!beginClosing()) return;
     tween(back).to({.scale = 1}, 100ms).then([this] {
-        tween(*this).to({.x = 2 * W()}, 100ms).then([this] {
+        tween(*this).to({.x = setup_.closeSlide * W()}, 100ms).then([this] {
             const auto closed = setup_.closed;
             remove();
             if (closed) closed();
@@ -136,13 +146,13 @@ FieldUnlockScreen::FieldUnlockScreen(Group& parent, UnlockSetup setup, int field
         photos_.push_back(&photo);
     }
     back.toFront();
-    addLocks({3 * W() / 4, 40, 40, 250, 40, 100});
+    addLocks({3 * W() / 4, 40, 40, bannerWithin(background2_.width()), 100});
     tween(background).to({.alpha = 0.4F}, 300ms).then([this] { showPhoto(0); });
 }
 
 void FieldUnlockScreen::showPhoto(int index) {
     if (index == std::ssize(photos_)) {
-        finale({.alongside = [this] { tween(background2_).to({.alpha = 0.8F}, 200ms); }});
+        finale({.atStart = [this] { tween(background2_).to({.alpha = 0.8F}, 200ms); }});
         return;
     }
     struct Rest {
@@ -168,13 +178,13 @@ BallAlbumUnlockScreen::BallAlbumUnlockScreen(Group& parent, UnlockSetup setup, i
     Image& background = fullScreen(*this, "ambience/white.png", 0);
     background.toBack();
     back.toFront();
-    addLocks({W() / 2, 40, 40, 250, 40, 100});
+    addLocks({W() / 2, 40, 40, bannerWithin(background2_.width()), 100});
     tween(background).to({.alpha = 0.4F}, 300ms).then([this] { showBall(0); });
 }
 
 void BallAlbumUnlockScreen::showBall(std::size_t index) {
     if (index == balls_.size()) {
-        finale({.alongside = [this] { tween(background2_).to({.alpha = 0.8F}, 200ms); }});
+        finale({.atStart = [this] { tween(background2_).to({.alpha = 0.8F}, 200ms); }});
         return;
     }
     // Two columns, filled in pairs from the bottom up.
@@ -207,7 +217,7 @@ StripeAlbumUnlockScreen::StripeAlbumUnlockScreen(Group& parent, UnlockSetup setu
     background.toBack();
     fullScreen(*this, "ambience/white.png", 0.4F).toBack();
     back.toFront();
-    addLocks({W() / 2, H() / 6, H() / 8, 187, 30, 20, true});
+    addLocks({W() / 2, H() / 6, H() / 8, {187, 30}, 20, true});
 
     at(createImage(set_, "ambience/set_stripe.png", 70, 70), 35, 35);
     NumberImage& number = createPuntiImage2(set_, album, 2, false);
@@ -232,7 +242,7 @@ void StripeAlbumUnlockScreen::runStripe(std::size_t index) {
         step(index, {W() / 2, H() / 2});
         return;
     }
-    finale({.lockFallen = true, .backReadyAtOnce = false, .alongside = [this] {
+    finale({.lockFallen = true, .backReadyAtOnce = false, .withBanner = [this] {
                 tween(set_).to({.scale = 1.1F, .alpha = 1}, 200ms).to({.scale = 1}, 50ms);
             }});
 }

@@ -20,6 +20,10 @@ struct UnlockSetup {
     /// The older arcade's back button is larger, and its ball screen's rests lower.
     float backSize = 50;
     float backRestY = 30;
+    /// How many screen widths a closing screen slides to the right.
+    float closeSlide = 2;
+    /// The scene's own star burst, where it keeps one; else the stars are made on `topLayer`.
+    std::function<void(const Burst&)> fireworks;
     /// Runs when the screen has gone.
     std::function<void()> closed;
 };
@@ -35,8 +39,10 @@ public:
     UnlockScreen(Group& parent, UnlockSetup setup);
 
     bool backReady() const { return backReady_; }
-    /// Scales `back` back, slides the screen away to the right and removes it.
-    void close();
+    /// Scales `back` back, slides the screen away to the right and removes it; then `closed`.
+    /// Once.
+    virtual void close();
+    void whenClosed(std::function<void()> closed) { setup_.closed = std::move(closed); }
 
     Image& back;
 
@@ -46,8 +52,7 @@ protected:
         float x;
         float closedDrop;
         float openDrop;
-        float bannerWidth;
-        float bannerHeight;
+        Size banner;
         /// Below the open lock; with `quarterLock`, a quarter of the lock's height more.
         float bannerDrop;
         bool quarterLock = false;
@@ -60,8 +65,10 @@ protected:
         bool lockFallen = false;
         /// Else `back` takes touches only once it has come down.
         bool backReadyAtOnce = true;
-        /// Starts with the open lock.
-        std::function<void()> alongside;
+        /// Starts with the closed lock's fall.
+        std::function<void()> atStart;
+        /// Starts with the banner.
+        std::function<void()> withBanner;
     };
 
     /// The lock springs open with fireworks, the banner lands and `back` comes down.

@@ -1,8 +1,10 @@
+#include <algorithm>
 #include <set>
 
 #include "kit/arcade/count_up_panel.hpp"
 #include "kit/arcade/unlock_screens.hpp"
 #include "kit/level/ball.hpp"
+#include "tests/scenes/earlier/find_node.hpp"
 #include "tests/support/kicking_test.hpp"
 
 namespace scenes {
@@ -10,17 +12,6 @@ namespace {
 
 using namespace support;
 using namespace testing;
-
-template <class Wanted>
-Wanted* findNode(engine::Group& group) {
-    for (const auto& child : group.children()) {
-        if (auto* found = dynamic_cast<Wanted*>(child.get())) return found;
-        if (auto* inner = dynamic_cast<engine::Group*>(child.get())) {
-            if (Wanted* found = findNode<Wanted>(*inner)) return found;
-        }
-    }
-    return nullptr;
-}
 
 class LevelArcadePoints : public KickingTest {
 protected:
@@ -217,6 +208,35 @@ TEST_F(LevelArcadePoints, AnErrorBallSettledDuringAPauseEndsTheGameOnceAtResume)
     EXPECT_EQ(whistles, 1);
 }
 
+TEST_F(LevelArcadePoints, AnEndThatCannotBeStoredSaysSoAndStillOffersTheWayOut) {
+    enter();
+    goal();
+    refuse("UPDATE ON total_goals_game_000");
+    for (int ball = 0; playing() && ball < 8; ++ball) leave();
+    ASSERT_TRUE(soon(ShowsDialog("Error")));
+    EXPECT_EQ(look().dialog->message, "Your progress could not be saved.");
+    session().answer("OK");
+    EXPECT_EQ(game().db.record(data::RecordRow::ArcadePoints), 0) << "all or nothing";
+    EXPECT_EQ(game().db.total(data::TotalRow::Arcade), 0);
+    ASSERT_TRUE(session().waitUntil(
+        [&] {
+            kit::CountUpPanel* panel = findNode<kit::CountUpPanel>(scene());
+            return panel && panel->retry.node.x() == panel->retry.dest.x;
+        },
+        15s));
+}
+
+TEST_F(LevelArcadePoints, OnlyAGoalOfAnimOneBulgesItsNet) {
+    for (const auto& [anim, bulges] : {std::pair{0, false}, {1, true}, {2, false}}) {
+        quit();
+        sql("UPDATE ambientation_in_use_000 SET anim = " + std::to_string(anim) + " WHERE id = 1");
+        enter();
+        look();
+        goal();
+        EXPECT_EQ(Value(look().sounds, Contains("rete.caf")), bulges) << "anim " << anim;
+    }
+}
+
 class LevelArcadePointsOnATablet : public LevelArcadePoints {
 protected:
     LevelArcadePointsOnATablet() {
@@ -237,6 +257,33 @@ TEST_F(LevelArcadePointsOnATablet, TheRecordBadgeClearsTheScoreAndTheButtons) {
     const engine::Box score = panel->goalsBorder.goals->screenBox();
     EXPECT_GT(badge.left, score.right);
     EXPECT_LT(badge.right, panel->menu.node.screenBox().left);
+}
+
+TEST_F(LevelArcadePointsOnATablet, TheAlbumsBannerStaysWithinItsBandClearOfTheBalls) {
+    enter();
+    bounceTimes(3);
+    scoreHigh();
+    ASSERT_TRUE(session().waitUntil(
+        [&] {
+            auto* screen = findNode<kit::UnlockScreen>(scene());
+            return screen && screen->backReady();
+        },
+        15s));
+    session().wait(300ms);
+    const playtest::Look seen = look();
+    const engine::Box banner = seen.image("ambience/unblocked.png").value().box;
+    const engine::Box band = seen.image("ambience/black2.png").value().box;
+    EXPECT_GE(banner.left, band.left);
+    EXPECT_LE(banner.right, band.right);
+    for (const auto& image : seen.images) {
+        if (image.name.starts_with("ambience/ball_") && image.name != "ambience/ball_om.png") {
+            // The balls turn, so their boxes are larger than they are.
+            const engine::Vec2 centre = image.box.centre();
+            const engine::Vec2 nearest{std::clamp(centre.x, banner.left, banner.right),
+                                       std::clamp(centre.y, banner.top, banner.bottom)};
+            EXPECT_GT((centre - nearest).length(), 30) << image.name;
+        }
+    }
 }
 
 TEST_F(LevelArcadePoints, ItsReplayComesBackByItself) {

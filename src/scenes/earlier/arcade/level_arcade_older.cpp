@@ -86,11 +86,8 @@ LevelArcadeOlder::LevelArcadeOlder(Group& view, game::Game& game)
                                  .overallMark = stepMilestone(stored_.overallTotal),
                                  .mode = stored_.modeTotal,
                                  .modeMark = stepMilestone(stored_.modeTotal)})),
-      sbloc_(add<BallUnlockGroup>(UnlockSetup{.db = game.db,
-                                              .topLayer = *this,
-                                              .explosion = sounds_.file("explosion"),
-                                              .backSize = 60,
-                                              .backRestY = 40})),
+      sblocLayer_(add<Group>()),
+      sbloc_(sblocLayer_.add<BallUnlockGroup>(unlockLook(*this, 40))),
       top_(add<Group>()),
       stars_(top_),
       slide_(_W, pausa_),
@@ -99,6 +96,9 @@ LevelArcadeOlder::LevelArcadeOlder(Group& view, game::Game& game)
       toggles_(*this, pauseGroup_.group, tracker_, sounds_,
                {.sound = {_W / 2 - 30, _H / 2 - 40}, .music = {_W / 2 + 30, _H / 2 - 40}}),
       pauseMenu_(pauseGroup_, toggles_, tracker_),
+      unlocks_(sblocLayer_, unlockLook(top_, 30), tracker_,
+               {.opening = [this](bool) { pausaGame(false); }, .finished = [this] { fineSbloc(); }},
+               &sbloc_),
       exit_(*this) {
     runtime().physics().start();
     runtime().physics().pause();
@@ -136,8 +136,10 @@ LevelArcadeOlder::LevelArcadeOlder(Group& view, game::Game& game)
                             .sinksOnlyLow = true});
     ball_->ball.body.setVelocity({-200, 0});
 
-    TextObject& text =
-        creaTextGoal(top_, "Tap on your screen when you are ready to START", 20, kGold);
+    // Wrapped to stay clear of the goal, which starts at about 0.8 of the width.
+    TextObject& text = creaTextGoalWidth(top_, "Tap on your screen when you are ready to START", 20,
+                                         kGold, 0.6F * _W)
+                           .centreLines();
     text_ = at(text, _W / 2, _H / 2);
     tracker_.onRelease = [this] { start(); };
     attachPlay();

@@ -20,6 +20,7 @@
 #include "play/pause_panel.hpp"
 #include "play/scene_exit.hpp"
 #include "play/swipe_ball.hpp"
+#include "play/unlock_flow.hpp"
 #include "scenes/earlier/arcade/level_arcade_points.hpp"
 #include "scenes/earlier/arcade/older_end_panel.hpp"
 #include "scenes/earlier/arcade/older_trail.hpp"
@@ -33,7 +34,19 @@ class LevelArcadeOlder : public kit::Scene {
 public:
     LevelArcadeOlder(Group& view, game::Game& game);
 
+    // level_arcade_older_unlocks.cpp. No rule of the game calls these; they are the points
+    // arcade's screens, in this scene's own figures, and bring the pause panel back.
+    /// The next unlock screen, or the pause panel once none is left.
+    void controlloSblocchi();
+    void campoSbloccato(int field);
+    void strisceSbloccato(int album);
+    void ballSbloccato(int album);
+    void fineSbloc();
+
 private:
+    /// Its screens' larger back button, which rests at `backRestY`, and its own stars.
+    kit::UnlockSetup unlockLook(engine::Group& topLayer, float backRestY);
+
     struct Stored {
         int record;
         int modeTotal;
@@ -61,7 +74,9 @@ private:
 
     // level_arcade_older_pause.cpp
     void listenToPauseButton();
-    void pausaGame();
+    /// Without the panel while an unlock screen shows.
+    void pausaGame(bool withPanel);
+    void openPausePanel();
     void resumeGame();
     void liberaSchermo();
     void occupaSchermo();
@@ -110,6 +125,7 @@ private:
     engine::Image& fischio_;
     play::ArcadePausePanel pauseGroup_;
     OlderEndPanel& fineGroup_;
+    engine::Group& sblocLayer_;
     kit::BallUnlockGroup& sbloc_;
     /// Above everything: the opening message, the countdown, flashes, points and stars.
     engine::Group& top_;
@@ -121,6 +137,7 @@ private:
     OlderTrail trail_;
     play::AudioToggles toggles_;
     play::PauseMenu pauseMenu_;
+    play::UnlockFlow unlocks_;
     std::optional<kit::OlderCountUp> countUp_;
     play::SceneExit exit_;
     engine::Ref<engine::Node> text_;

@@ -27,15 +27,18 @@ Size sizeOf(const Node& node) {
 void LevelArcadeOlder::endGame() {
     if (std::exchange(over_, true)) return;
     // All or nothing: the record if it is beaten, and the goals onto the arcade's total.
-    static_cast<void>(game.db.storeGameEnd({.record = data::RecordRow::ArcadeGoals,
-                                            .score = counters_.goals,
-                                            .total = data::TotalRow::Arcade,
-                                            .goals = counters_.goals}));
+    if (!game.db.storeGameEnd({.record = data::RecordRow::ArcadeGoals,
+                               .score = counters_.goals,
+                               .total = data::TotalRow::Arcade,
+                               .goals = counters_.goals})) {
+        game.alertNotSaved();
+    }
     fineGame();
 }
 
 void LevelArcadeOlder::fineGame() {
     fineGroup_.toFront();
+    sblocLayer_.toFront();
     top_.toFront();
     runtime().physics().stop();
     detachPlay();

@@ -9,7 +9,7 @@ using namespace kit;
 void LevelArcadeOlder::listenToPauseButton() {
     pauseButton_ = play::pressToAct(tracker_, pausa_, [this] {
         play::pulse(pausa_);
-        pausaGame();
+        pausaGame(true);
     });
 }
 
@@ -23,11 +23,15 @@ void LevelArcadeOlder::occupaSchermo() {
     for (Group* copy : blur_) tween(*copy).to({.alpha = 0}, 500ms);
 }
 
-void LevelArcadeOlder::pausaGame() {
+void LevelArcadeOlder::pausaGame(bool withPanel) {
     if (over_ || exit_.leaving()) return;
     runtime().physics().pause();
     liberaSchermo();
     detachPlay();
+    if (withPanel) openPausePanel();
+}
+
+void LevelArcadeOlder::openPausePanel() {
     tween(pauseGroup_.background).to({.alpha = 0.8}, 300ms);
     pauseMenu_.open(
         [this](play::Destination& button) {
@@ -61,6 +65,7 @@ void LevelArcadeOlder::cambiaScena(const std::string& target) {
     detachPlay();
     pauseMenu_.stopListening();
     play::cancelAll(endButtons_);
+    unlocks_.stop();
     tracker_.stop();
     trail_.stop();
 }

@@ -59,7 +59,8 @@ LevelArcadePoints::LevelArcadePoints(Group& view, game::Game& game)
           *this, pauseGroup_.group, tracker_, sounds_,
           {.sound = {_W / 2 - 30, _H / 2 - 50}, .music = {_W / 2 + 30, _H / 2 - 50}, .size = 40}),
       pauseMenu_(pauseGroup_, toggles_, tracker_),
-      unlocks_(sblocLayer_, top_, game.db, tracker_, sounds_.file("explosion"),
+      unlocks_(sblocLayer_,
+               {.db = game.db, .topLayer = top_, .explosion = sounds_.file("explosion")}, tracker_,
                {.opening =
                     [this](bool queued) {
                         if (!fineBandTran_) pausaGame(false);

@@ -40,10 +40,12 @@ Vec2 onScreen(const ScoreBand& band, const Node& piece) {
 void LevelArcadePoints::endGame() {
     if (std::exchange(over_, true)) return;
     // All or nothing: the record if it is beaten, and the goals onto the arcade's total.
-    static_cast<void>(game.db.storeGameEnd({.record = data::RecordRow::ArcadePoints,
-                                            .score = counters_.points,
-                                            .total = data::TotalRow::Arcade,
-                                            .goals = counters_.goals}));
+    if (!game.db.storeGameEnd({.record = data::RecordRow::ArcadePoints,
+                               .score = counters_.points,
+                               .total = data::TotalRow::Arcade,
+                               .goals = counters_.goals})) {
+        game.alertNotSaved();
+    }
     fineGame();
 }
 

@@ -33,8 +33,13 @@ TotalGoalsBar& bar(Group& panel, long long total, long long mark) {
     return made;
 }
 
+/// The buttons stand beside the title, between the blue panel's top band and the white panel,
+/// a strip 43 high: at 70 they rode the band.
+constexpr float kButtonSide = 40;
+constexpr float kButtonsAboveCentre = 111;
+
 Destination button(Group& panel, std::string_view file, Vec2 waiting, Vec2 dest) {
-    Image& made = at(createImage(panel, file, 70, 70), waiting.x, waiting.y);
+    Image& made = at(createImage(panel, file, kButtonSide, kButtonSide), waiting.x, waiting.y);
     return {made, dest};
 }
 
@@ -83,9 +88,9 @@ OlderEndPanel::OlderEndPanel(Group& parent, const Figures& figures)
     rec_ok.node.setPosition(rec_ok.dest + Vec2{150, -150});
     title.setPosition(W / 2, H / 2);
     title.setAlpha(0);
-    menu.dest = {W / 2 + 110, H / 2 - 130};
+    menu.dest = {W / 2 + 110, H / 2 - kButtonsAboveCentre};
     retry.node.setPosition(W + 70, -70);
-    retry.dest = {W / 2 + 200, H / 2 - 130};
+    retry.dest = {W / 2 + 200, H / 2 - kButtonsAboveCentre};
     setAlpha(0);
     const engine::Pose fitted = at(fit_);
     setPosition(*fitted.x, *fitted.y);
