@@ -134,6 +134,17 @@ TEST_F(LevelArcade, OnePanelPressLeavesOnce) {
     EXPECT_THAT(look(), InScene("menu"));
 }
 
+TEST_F(LevelArcade, AStoredThemeThatNamesNoAmbienceIsPlayedAsTheFirst) {
+    for (const char* value : {"0", "99", "'grass'", "NULL"}) {
+        SCOPED_TRACE(value);
+        sql(std::string("UPDATE ambientation_in_use_000 SET background = ") + value);
+        session().enter("level_arcade_retry");
+        session().tap({kW - 22, 22});
+        ASSERT_TRUE(soon(ShowsText(HasSubstr("ready to START"))));
+        EXPECT_THAT(look(), AllOf(ShowsImage("background_1.png"), ShowsImage("campo_1.png")));
+    }
+}
+
 TEST_F(LevelArcade, TheReplayButtonStartsOneNewGame) {
     session().enter("level_arcade_retry");
     EXPECT_THAT(look(), ShowsImage("background.png"));
