@@ -13,8 +13,9 @@ struct Ambience {
     int background = 1;
     int campo = 1;
     int porta = 1;
-    /// The goal's pictures play as frames at every goal.
-    bool anim = true;
+    /// 0: still goal pictures. Any other value builds them as frames, which play at the net only
+    /// when it is 1.
+    int anim = 1;
     /// A skin up to `kLastSkin`, else an album ball's id.
     int ball = 1;
 };

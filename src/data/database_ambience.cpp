@@ -28,7 +28,7 @@ Ambience Database::ambienceInUse() const {
         return Ambience{.background = row.number("background"),
                         .campo = row.number("campo"),
                         .porta = row.number("porta"),
-                        .anim = row.flag("anim"),
+                        .anim = row.number("anim"),
                         .ball = row.number("ball")};
     };
     Ambience ambience = sql_->first(read, "SELECT * FROM ambientation_in_use_000 WHERE id = 1")

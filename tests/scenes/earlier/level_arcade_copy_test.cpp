@@ -54,6 +54,21 @@ TEST_F(LevelArcadeCopy, TheSwitchesStoreOneOrZeroAndTakeAnyOtherNumberAsOn) {
     ASSERT_TRUE(soon(InScene("menu")));
 }
 
+TEST_F(LevelArcadeCopy, OnlyAGoalOfAnimOneShakesItsNet) {
+    for (const auto& [anim, shakes] : {std::pair{1, true}, {2, false}, {0, false}}) {
+        SCOPED_TRACE(anim);
+        sql("UPDATE ambientation_in_use_000 SET anim = " + std::to_string(anim));
+        enterAndKickOff();
+        look();
+        crossLine(body("prerete").node().y(), 300);
+        session().wait(50ms);
+        const auto seen = look();
+        EXPECT_EQ(Matches(Played("rete.caf"))(seen), shakes);
+        EXPECT_EQ(Matches(ShowsImage("ambience/porta_1_1.png"))(seen), shakes);
+        EXPECT_EQ(Matches(ShowsImage("ambience/meta_porta_1_1.png"))(seen), shakes);
+    }
+}
+
 TEST_F(LevelArcadeCopy, ItsReplayLeadsToTheFirstArcade) {
     enterAndKickOff();
     pause();
