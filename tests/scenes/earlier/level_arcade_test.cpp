@@ -1,4 +1,6 @@
 #include "kit/level/ball.hpp"
+#include "kit/panel.hpp"
+#include "scenes/earlier/arcade/arcade_lives.hpp"
 #include "tests/support/kicking_test.hpp"
 
 namespace scenes {
@@ -36,6 +38,24 @@ protected:
     }
 
     std::vector<data::HistoryRow> history() { return game().db.arcadeHistory(); }
+
+    ArcadeLivesGame& arcade() { return session().scene<ArcadeLivesGame>(); }
+
+    /// The veil at the bottom of the pause panel, which lies on the panel's plate.
+    float veil() {
+        for (const auto& child : arcade().children()) {
+            const auto* panel = dynamic_cast<const engine::Group*>(child.get());
+            if (panel && panel->children().size() > 1 &&
+                dynamic_cast<const engine::Rect*>(panel->children()[0].get()) &&
+                dynamic_cast<const kit::BackColorPanel*>(panel->children()[1].get())) {
+                return panel->children()[0]->alpha();
+            }
+        }
+        ADD_FAILURE() << "no pause panel";
+        return -1;
+    }
+
+    float bandX() { return session().glance().image("mid.png").value().box.centre().x; }
 };
 
 TEST_F(LevelArcade, AFreshGameStartsHighAndBecomesTheNextRecord) {
@@ -61,6 +81,43 @@ TEST_F(LevelArcade, AFreshGameStartsHighAndBecomesTheNextRecord) {
     kickOff();
     session().wait(300ms);
     EXPECT_THAT(look(), ShowsText("Record: 12000"));
+}
+
+TEST_F(LevelArcade, TheKeptGamesGiveTheRecordAndTheirCrossbarHitsToTheConsole) {
+    sql("INSERT INTO scores_of_game_000 (id, day, level_type, points, goals, posts, error_posts) "
+        "VALUES (5, 1, 1, 12500, 3010, 4, 1), (6, 2, 1, 12900, 3012, 2, 0)");
+    testing::internal::CaptureStderr();
+    session().enter("level_arcade");
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr("6 posts, 1 error posts"));
+    kickOff();
+    session().wait(300ms);
+    EXPECT_THAT(look(), ShowsText("Record: 12900"));
+}
+
+TEST_F(LevelArcade, AClosedUnlockScreenLeadsBackToThePausePanelOrToTheWayOut) {
+    enterAndKickOff();
+    arcade().pausaGame(false);
+    session().wait(400ms);
+    ASSERT_FALSE(playing());
+    EXPECT_THAT(look(),
+                AllOf(Not(ShowsImage("tasto_resume.png")), Not(ShowsImage("tasto_pausa.png"))));
+    arcade().fineSbloc();
+    session().wait(400ms);
+    EXPECT_NEAR(veil(), 0.2, 0.01);
+    session().tapImage("tasto_resume.png");
+    session().wait(400ms);
+    EXPECT_TRUE(playing());
+    EXPECT_EQ(veil(), 0) << "it would stay over play";
+
+    EXPECT_LE(missToTheEnd(), 6);
+    awaitEndButtons();
+    const float band = bandX();
+    arcade().fineBandTran = true;
+    arcade().fineSbloc();
+    session().wait(300ms);
+    EXPECT_FLOAT_EQ(bandX(), band - 100);
+    session().tapImage("tasto_retry.png");
+    ASSERT_TRUE(soon(InScene("level_arcade_retry")));
 }
 
 TEST_F(LevelArcade, AGoalPaysForItsSpeedHeightAndCrossbarHits) {

@@ -1,8 +1,24 @@
+#include <fmt/core.h>
+
 #include "scenes/earlier/arcade/arcade_lives.hpp"
 
 namespace scenes {
+namespace {
 
 using namespace kit;
+
+/// The crossbar hits of every kept game, for whoever reads the console.
+void reportPosts(const data::Database& db) {
+    int posts = 0;
+    int errorPosts = 0;
+    for (const data::HistoryRow& row : db.arcadeHistory()) {
+        posts += row.posts;
+        errorPosts += row.error_posts;
+    }
+    fmt::print(stderr, "Arcade games kept: {} posts, {} error posts\n", posts, errorPosts);
+}
+
+}  // namespace
 
 ArcadeLivesGame::ArcadeLivesGame(Group& view, game::Game& game)
     : Scene(view, game),
@@ -14,6 +30,7 @@ ArcadeLivesGame::ArcadeLivesGame(Group& view, game::Game& game)
     runtime().physics().start();
     runtime().physics().pause();
     game.stopThemeSong();
+    reportPosts(game.db);
     for (const char* stem :
          {"rete", "rimbalzo_terra", "rimbalzo_traversa", "fischio", "fischio_finale"}) {
         sounds_.preload(stem);
