@@ -202,6 +202,52 @@ TEST_F(LevelArcade, AStoredThemeThatNamesNoAmbienceIsPlayedAsTheFirst) {
     }
 }
 
+bool inside(const engine::Box& box, const engine::Box& room) {
+    return box.left >= room.left && box.right <= room.right && box.top >= room.top &&
+           box.bottom <= room.bottom;
+}
+
+TEST_F(LevelArcade, ItsWordsClearTheBallAndStayApartInsideTheEndPanelOnEveryLayout) {
+    for (const auto& [device, size] : {std::pair{"iPhone", engine::Size{1136, 640}},
+                                       {"iPhone", {960, 640}},
+                                       {"iPad", {1024, 768}}}) {
+        SCOPED_TRACE(size.width);
+        quit();
+        options.device = device;
+        options.size = size;
+        // A new record each time, so that its stamp lands.
+        sql("DELETE FROM scores_of_game_000 WHERE id > 4");
+        session().enter("level_arcade");
+        session().wait(300ms);
+        const playtest::Look entry = session().glance();
+        const engine::Box screen{0, 0, entry.screen.width, entry.screen.height};
+        const engine::Box message =
+            entry.text("Tap on your screen when you are ready to START").value().box;
+        const float ringTop = entry.image("ball_1.png").value().box.centre().y - 45.0F / 2;
+        EXPECT_TRUE(inside(message, screen));
+        EXPECT_LE(message.bottom, ringTop);
+        EXPECT_NEAR(message.centre().x, screen.centre().x, 0.5);
+
+        kickOff();
+        missToTheEnd();
+        awaitEndButtons();
+        const playtest::Look end = session().glance();
+        // The plate's middle, within its 15-unit border.
+        const engine::Box panel = end.image("mid.png").value().box.grown(15);
+        ASSERT_TRUE(end.text("NEW RECORD"));
+        for (auto text = end.texts.begin(); text != end.texts.end(); ++text) {
+            EXPECT_TRUE(inside(text->box, panel)) << text->name;
+            for (auto other = end.texts.begin(); other != text; ++other) {
+                EXPECT_FALSE(text->box.grown(-1).overlaps(other->box))
+                    << text->name << " and " << other->name;
+            }
+            for (const char* button : {"tasto_menu.png", "tasto_retry.png"}) {
+                EXPECT_FALSE(text->box.overlaps(end.image(button).value().box)) << text->name;
+            }
+        }
+    }
+}
+
 TEST_F(LevelArcade, TheReplayButtonStartsOneNewGame) {
     session().enter("level_arcade_retry");
     EXPECT_THAT(look(), ShowsImage("background.png"));

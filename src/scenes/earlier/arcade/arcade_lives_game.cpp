@@ -18,6 +18,16 @@ void reportPosts(const data::Database& db) {
     fmt::print(stderr, "Arcade games kept: {} posts, {} error posts\n", posts, errorPosts);
 }
 
+/// Our font sets the message taller than the room above a ball that hangs under the screen's
+/// centre, so it rises until it clears the ball's ring.
+void liftClearOf(Node& message, const Node& ring) {
+    constexpr float kGap = 6;
+    const Box below = ring.box();
+    const Box box = message.box();
+    if (box.grown(kGap).overlaps(below))
+        message.setY(message.y() - (box.bottom + kGap - below.top));
+}
+
 }  // namespace
 
 ArcadeLivesGame::ArcadeLivesGame(Group& view, game::Game& game)
@@ -47,7 +57,8 @@ void ArcadeLivesGame::begin(ArcadeLivesParts parts) {
 
     TextObject& text = creaTextGoalWidth(*this, "Tap on your screen when you are ready to START",
                                          20, kScoreGold, _W / 2);
-    text_ = at(text, _W / 2, _H / 2);
+    text_ = at(text.centreLines(), _W / 2, _H / 2);
+    liftClearOf(text, built.inPlay.c);
 
     attachPlay();
     tracker_.emplace(*this);
