@@ -51,6 +51,14 @@ struct ArcadeLivesParts {
 /// height and its crossbar hits, and a ball that leaves the screen costs a life. Every game is
 /// kept as a row of the history. Each scene of it builds its own pitch, then calls `begin`.
 class ArcadeLivesGame : public kit::Scene {
+public:
+    /// Stops play; the pause panel opens only `withPanel`, since an unlock screen shows without.
+    void pausaGame(bool withPanel);
+    /// Where a closed unlock screen leads: the end panel's way out once `fineBandTran` is set,
+    /// else the pause panel over the paused game. Nothing of this game queues an unlock.
+    void fineSbloc();
+    bool fineBandTran = false;
+
 protected:
     ArcadeLivesGame(Group& view, game::Game& game);
 
@@ -94,7 +102,6 @@ private:
 
     // arcade_lives_pause.cpp
     void listenToPauseButton();
-    void pausaGame();
     void resumeGame();
     void openPausePanel();
     void pressPanelButton(play::Destination& button);
@@ -111,6 +118,7 @@ private:
     bool started_ = false;
     bool lastWasError_ = false;
     bool over_ = false;
+    bool wayOutOffered_ = false;
 
     std::optional<ArcadeLivesParts> parts_;
     engine::Ref<Node> text_;

@@ -65,6 +65,7 @@ void ArcadeLivesGame::fineGame2() {
 }
 
 void ArcadeLivesGame::offerWayOut() {
+    if (std::exchange(wayOutOffered_, true)) return;
     ArcadeEndPanel& panel = *fineGroup_;
     for (play::Destination* button : {&panel.menu, &panel.retry}) {
         tween(button->node)

@@ -1,8 +1,34 @@
+#include <fmt/core.h>
+
 #include "scenes/earlier/arcade/arcade_lives.hpp"
 
 namespace scenes {
+namespace {
 
 using namespace kit;
+
+/// The crossbar hits of every kept game, for whoever reads the console.
+void reportPosts(const data::Database& db) {
+    int posts = 0;
+    int errorPosts = 0;
+    for (const data::HistoryRow& row : db.arcadeHistory()) {
+        posts += row.posts;
+        errorPosts += row.error_posts;
+    }
+    fmt::print(stderr, "Arcade games kept: {} posts, {} error posts\n", posts, errorPosts);
+}
+
+/// Our font sets the message taller than the room above a ball that hangs under the screen's
+/// centre, so it rises until it clears the ball's ring.
+void liftClearOf(Node& message, const Node& ring) {
+    constexpr float kGap = 6;
+    const Box below = ring.box();
+    const Box box = message.box();
+    if (box.grown(kGap).overlaps(below))
+        message.setY(message.y() - (box.bottom + kGap - below.top));
+}
+
+}  // namespace
 
 ArcadeLivesGame::ArcadeLivesGame(Group& view, game::Game& game)
     : Scene(view, game),
@@ -14,6 +40,7 @@ ArcadeLivesGame::ArcadeLivesGame(Group& view, game::Game& game)
     runtime().physics().start();
     runtime().physics().pause();
     game.stopThemeSong();
+    reportPosts(game.db);
     for (const char* stem :
          {"rete", "rimbalzo_terra", "rimbalzo_traversa", "fischio", "fischio_finale"}) {
         sounds_.preload(stem);
@@ -30,7 +57,8 @@ void ArcadeLivesGame::begin(ArcadeLivesParts parts) {
 
     TextObject& text = creaTextGoalWidth(*this, "Tap on your screen when you are ready to START",
                                          20, kScoreGold, _W / 2);
-    text_ = at(text, _W / 2, _H / 2);
+    text_ = at(text.centreLines(), _W / 2, _H / 2);
+    liftClearOf(text, built.inPlay.c);
 
     attachPlay();
     tracker_.emplace(*this);

@@ -5,27 +5,32 @@ namespace {
 
 using namespace kit;
 
-void comeIn(play::Destination& button, Millis time) {
-    tween(button.node).to({.x = button.dest.x, .y = button.dest.y, .alpha = 1}, time);
-}
-
 void goAway(Node& button, Vec2 dest, Vec2 away) {
     const Vec2 place = dest + away;
     tween(button).to({.x = place.x, .y = place.y, .alpha = 0}, 100ms);
 }
 
-void goAway(play::Destination& button, Vec2 away) {
-    goAway(button.node, button.dest, away);
-}
-
 }  // namespace
 
-void ArcadeLivesGame::pausaGame() {
+void ArcadeLivesGame::pausaGame(bool withPanel) {
     if (over_ || exit_.leaving()) return;
     runtime().physics().pause();
     parts().hud.liberaSchermo();
     detachPlay();
-    openPausePanel();
+    if (withPanel) openPausePanel();
+}
+
+void ArcadeLivesGame::fineSbloc() {
+    if (exit_.leaving()) return;
+    if (!fineBandTran) {
+        tween(parts().pauseGroup.background1).to({.alpha = 0.2}, 200ms);
+        openPausePanel();
+        return;
+    }
+    if (!fineGroup_) return;
+    Node& band = fineGroup_->background3;
+    tween(band).to({.x = band.x() - 100}, 150ms);
+    offerWayOut();
 }
 
 void ArcadeLivesGame::openPausePanel() {
@@ -36,22 +41,16 @@ void ArcadeLivesGame::openPausePanel() {
             tween(*toggle).to({.x = dest.x, .y = dest.y, .alpha = 1}, 200ms);
         }
     }
-    comeIn(parts().pauseGroup.menu, 200ms);
-    comeIn(parts().pauseGroup.retry, 200ms);
-    tween(parts().pauseGroup.resume.node)
-        .to({.x = parts().pauseGroup.resume.dest.x,
-             .y = parts().pauseGroup.resume.dest.y,
-             .alpha = 1},
-            200ms)
-        .then([this] {
-            if (exit_.leaving()) return;
-            for (play::Destination* button : {&parts().pauseGroup.menu, &parts().pauseGroup.retry,
-                                              &parts().pauseGroup.resume}) {
-                panelButtons_.push_back(play::pressToAct(
-                    *tracker_, button->node, [this, button] { pressPanelButton(*button); }));
-            }
-            if (toggles_) toggles_->listen();
-        });
+    parts().pauseGroup.bringButtonsIn().then([this] {
+        if (exit_.leaving()) return;
+        play::cancelAll(panelButtons_);
+        for (play::Destination* button :
+             {&parts().pauseGroup.menu, &parts().pauseGroup.retry, &parts().pauseGroup.resume}) {
+            panelButtons_.push_back(play::pressToAct(
+                *tracker_, button->node, [this, button] { pressPanelButton(*button); }));
+        }
+        if (toggles_) toggles_->listen();
+    });
 }
 
 void ArcadeLivesGame::pressPanelButton(play::Destination& button) {
@@ -74,9 +73,9 @@ void ArcadeLivesGame::resumeGame() {
         goAway(toggles_->music(), toggles_->musicPlace(), {100, -100});
     }
     tween(parts().pauseGroup.background).to({.alpha = 0}, 200ms);
-    goAway(parts().pauseGroup.menu, {0, -100});
-    goAway(parts().pauseGroup.retry, {-250, 150});
-    goAway(parts().pauseGroup.resume, {250, 0});
+    // The veil that an unlock screen's close leaves would stay over play.
+    tween(parts().pauseGroup.background1).to({.alpha = 0}, 100ms);
+    parts().pauseGroup.sendButtonsAway();
     if (counters_.livesLost >= rules_.lives) {
         // A goal settled during the pause has cost the last life.
         fineGame();
@@ -91,7 +90,7 @@ void ArcadeLivesGame::resumeGame() {
 void ArcadeLivesGame::listenToPauseButton() {
     pauseButton_ = play::pressToAct(*tracker_, parts().hud.pausa, [this] {
         play::pulse(parts().hud.pausa);
-        pausaGame();
+        pausaGame(true);
     });
 }
 

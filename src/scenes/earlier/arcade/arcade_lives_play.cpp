@@ -17,6 +17,8 @@ void ArcadeLivesGame::start() {
 }
 
 void ArcadeLivesGame::attachPlay() {
+    // The pause panel can also open over a game that was not paused; one set of listeners plays.
+    detachPlay();
     frame_ = onFrame([this](Frame) { step(); });
     kick_ = parts().inPlay.circle.onTouch([this](const Touch& touch) { touchBall(touch); });
     contacts_ = parts().inPlay.ball.body.onContact(

@@ -5,13 +5,27 @@
 #include "kit/panel.hpp"
 
 namespace scenes {
+namespace {
 
 using namespace kit;
+
+/// The pitch stands above the screen's bottom edge; its picture, mirrored below it, carries its
+/// bottom on to the edge in place of a band of sky.
+Image& pitchMirror(Scene& scene, int theme) {
+    constexpr float kPitchHeight = 70;
+    Image& mirror = createImage(scene, fmt::format("campo_{}.png", theme), scene._W, kPitchHeight);
+    mirror.setPosition(scene._W / 2, scene._H - 50 + kPitchHeight);
+    mirror.setYScale(-1);
+    return mirror;
+}
+
+}  // namespace
 
 LevelArcade::LevelArcade(Group& view, game::Game& game)
     : ArcadeLivesGame(view, game),
       theme_(game.db.ambienceInUse().background),
       background_(game::fullScreenImage(*this, fmt::format("background_{}.png", theme_))),
+      underPitch_(pitchMirror(*this, theme_)),
       campo_(ground(*this, theme_)),
       rect_(play::goalLine(*this, {_W - 34, _H - 150, _W - 30, _H - 55})),
       pre_rete_(creaPreRete(*this)),

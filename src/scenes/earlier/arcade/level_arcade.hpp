@@ -14,6 +14,7 @@ private:
 
     const int theme_;
     engine::Image& background_;
+    engine::Image& underPitch_;
     kit::WorldBody campo_;
     kit::WorldBody rect_;
     kit::WorldBody pre_rete_;

@@ -54,7 +54,7 @@ LevelArcadeCopy::LevelArcadeCopy(Group& view, game::Game& game)
 }
 
 void LevelArcadeCopy::shakeNet(float /*vx*/) {
-    if (!ambience_.anim) return;
+    if (ambience_.anim != 1) return;
     porta_.play();
     sounds_.play("rete", channels_.net);
     meta_porta_.play();
