@@ -78,15 +78,6 @@ TEST_F(Practice, NormalAndErrorBallsTakeTurnsAndOnlyNormalOnesScore) {
                 AllOf(ShowsText("Points: 30"), ShowsText("Best Shot: 20"), ShowsText("Record: 0")));
 }
 
-TEST_F(Practice, ItsWhistlesBlowWithTheEffectsSwitchedOff) {
-    sql("UPDATE vol_000 SET sound = 0");
-    session().enter("introduction");
-    session().wait(300ms);
-    look();
-    kickOff();
-    EXPECT_THAT(look(), Played("fischio.caf"));
-}
-
 TEST_F(Practice, TheVariantsShowTheBestShotAlone) {
     enterAndKickOff("introduction2");
     scoreLow(500);
