@@ -154,7 +154,6 @@ Practice::~Practice() = default;
 void Practice::start() {
     if (std::exchange(started_, true)) return;
     text_->remove();
-    // Its whistle blows whatever the effects switch says, as every sound here does.
     play::countDown(
         *this, [this] { kickOff(); }, [this] { sounds_.play("fischio", channels_.startWhistle); },
         kStartWhistle);

@@ -19,8 +19,7 @@
 
 namespace scenes {
 
-/// Channels of the time modes' sounds. The effects switch governs 2 and 4 to 18; the beeps of
-/// the count-up, on 20 to 24, escape it.
+/// Channels of the time modes' sounds; the count-up's beeps take 20 to 24.
 struct TimeChannels {
     int kick = 2;
     int crossbar = 4;
