@@ -207,7 +207,7 @@ inline void checkPanels(const Piece& piece, const std::vector<Piece>& panels,
 }
 
 /// Every text, number and picture of words lies within the screen and within its panel, and
-/// clear of every other and of every control; every button lies within its panel.
+/// clear of every other and of every control; every button lies within the screen and its panel.
 inline std::vector<LayoutFault> layoutFaults(const playtest::Look& look) {
     const std::vector<Piece> words = wordsOn(look);
     const std::vector<Piece> panels = panelsOn(look);
@@ -225,7 +225,9 @@ inline std::vector<LayoutFault> layoutFaults(const playtest::Look& look) {
         }
     }
     for (const Piece& control : controls) {
-        if (layout::isButton(control.name)) checkPanels(control, panels, faults);
+        if (!layout::isButton(control.name)) continue;
+        if (!within(control.box, screen.box)) faults.push_back({"leaves the", control, screen});
+        checkPanels(control, panels, faults);
     }
     return faults;
 }
