@@ -44,10 +44,6 @@ constexpr std::string_view kScore = "/goals_text\\.png|^digits";
 constexpr std::string_view kOnTheBand = "the score stands on the band's top edge, as placed";
 
 const std::vector<Known> kKnown{
-    {"level_arcade", "entry", "ready to START", "covers", "cerchio3", "runs over the ball's ring"},
-    {"level_arcade - Copia", "entry", "ready to START", "leaves the", "", "too wide for the iPad"},
-    {"level_arcade - Copia", "end", "tasto_", "", "",
-     "the buttons ride the panel's top border, and at 1136x640 leave the screen"},
     {"level_arcade_points", "end", kScore, "crosses the edge of", "fine_ground", kOnTheBand},
     {"level_arcade_points", "end", "tasto_retry", "crosses the edge of", "fine_ground",
      "cuts into the score band on the iPad"},
