@@ -1,5 +1,8 @@
 #include <cmath>
 
+#include "kit/scene.hpp"
+#include "scenes/earlier/menus/color_panel.hpp"
+#include "tests/scenes/earlier/find_node.hpp"
 #include "tests/support/scene_test.hpp"
 
 namespace scenes {
@@ -95,19 +98,35 @@ TEST_F(ThemeCustomizeCopy, AnAlbumBallWithoutASecondPatternGetsTwoPanelsAndItsCo
                 AllOf(ShowsText("Color 1"), ShowsText("Color 2"), Not(ShowsText("Color 3"))));
     // Panel 1's green slider, on the left, to its left end: 25.
     const auto labels = look().texts;
-    const auto green = std::ranges::find_if(labels, [](const playtest::Seen& seen) {
-        return seen.name == "Green:" && seen.box.centre().x < kW / 2;
-    });
+    const auto label = [&](const std::string& name) {
+        return std::ranges::find_if(labels, [&](const playtest::Seen& seen) {
+            return seen.name == name && seen.box.centre().x < kW / 2;
+        });
+    };
+    const auto green = label("Green:");
     ASSERT_NE(green, labels.end());
     const engine::Vec2 slider{green->box.right + 30, green->box.centre().y};
     session().down(slider);
     session().move({0, slider.y});
     session().up({0, slider.y});
+    // Its blue slider a little way along, where a component has a fraction.
+    ASSERT_NE(label("Blue:"), labels.end());
+    const engine::Vec2 blue{slider.x + 23, label("Blue:")->box.centre().y};
+    session().down(blue);
+    session().move({blue.x + 1, blue.y});
+    session().up({blue.x + 1, blue.y});
+    const ColorPanel* panel = nullptr;
+    for (const ColorPanel* shown : findNodes<ColorPanel>(session().scene<kit::Scene>())) {
+        if (shown->screenBox().right < kW / 2 && shown->screenBox().top > 0) panel = shown;
+    }
+    ASSERT_TRUE(panel);
+    const float blueValue = 25 + 2.3F * panel->sliders()[2]->value();
+    ASSERT_NE(blueValue, std::round(blueValue));
     tap({kW - 40, 40});
     store();
     EXPECT_EQ(game().db.ambienceInUse().ball, 100);
-    EXPECT_THAT(masks(), ElementsAre(FieldsAre(255, 25, 255), FieldsAre(25, 25, 25),
-                                     FieldsAre(255, 25, 25)));
+    EXPECT_THAT(masks(), ElementsAre(FieldsAre(255, 25, FloatNear(blueValue, 1e-3)),
+                                     FieldsAre(25, 25, 25), FieldsAre(255, 25, 25)));
 }
 
 TEST_F(ThemeCustomizeCopy, AnAmbienceBallGoesToThePitchAndTheChoosersBackKeepsTheValue) {
