@@ -152,6 +152,38 @@ TEST_F(ThemeCustomizeCopy, TheLineControlsBackButtonClosesThemSoTheSceneCanBeLef
     EXPECT_THAT(game().db.ambienceInUse(), FieldsAre(5, 5, 5, false, 5));
 }
 
+TEST_F(ThemeCustomizeCopy, TheLineControlsClearTheGoalTheEdgesAndEachOther) {
+    for (const auto& [device, size] :
+         {std::pair{"iPhone", engine::Size{1136, 640}}, {"iPad", {1024, 768}}}) {
+        SCOPED_TRACE(device);
+        quit();
+        options.device = device;
+        options.size = size;
+        session().enter("theme_customize - Copia");
+        session().wait(300ms);
+        const engine::Size screen = look().screen;
+        tap({screen.width / 2, 40});
+        const ColorPanel* panel = nullptr;
+        for (const ColorPanel* shown : findNodes<ColorPanel>(session().scene<kit::Scene>())) {
+            if (shown->screenBox().bottom > 0) panel = shown;
+        }
+        ASSERT_TRUE(panel);
+        const engine::Box panelBox = panel->screenBox();
+        EXPECT_GE(panelBox.top, 5) << "against the top edge";
+        const auto first = look().image("ambience/linee_button1.png");
+        const auto second = look().image("ambience/linee_button2.png");
+        ASSERT_TRUE(first && second);
+        for (const engine::Box& card : {first->box, second->box, panelBox}) {
+            EXPECT_TRUE(card.left >= 0 && card.top >= 0 && card.right <= screen.width &&
+                        card.bottom <= screen.height);
+        }
+        EXPECT_FALSE(second->box.overlaps(panelBox));
+        EXPECT_FALSE(first->box.overlaps(panelBox));
+        // The goal pictures' crossbar lies at mid-height.
+        EXPECT_LE(second->box.bottom, screen.height / 2 - 5) << "on the goal";
+    }
+}
+
 TEST_F(ThemeCustomizeCopy, WithNoAmbienceUnlockedTheStripsAreEmptyAndAnAlbumBallCanBeChosen) {
     sql("UPDATE ambientation_of_game_000 SET sbloccato = 0");
     session().enter("theme_customize - Copia");
