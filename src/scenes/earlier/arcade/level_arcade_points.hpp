@@ -86,7 +86,7 @@ private:
     void crossLine(const engine::Contact& contact);
     void countShot(int points, engine::Vec2 place);
     void settleGoal();
-    void hitCrossbar();
+    void hitCrossbar(bool counted);
     void addError();
     void creaPalla();
 

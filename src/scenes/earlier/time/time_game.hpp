@@ -151,8 +151,7 @@ private:
     void follow();
     void flight();
     void ballLeft();
-    void meet(const engine::Contact& contact);
-    void hitCrossbar();
+    void hitCrossbar(bool counted);
     void crossLine(const engine::Contact& contact);
     void settleGoal();
     void creaPalla();
