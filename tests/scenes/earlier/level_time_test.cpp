@@ -276,6 +276,39 @@ TEST_F(TimeModes, PointsAreKeptAsTheRecordAndTheGoalsJoinTheTimeTotal) {
     ASSERT_TRUE(soon(ShowsImage("ambience/record_ok.png"), 10s));
 }
 
+TEST_F(TimeModes, ThePointsNumberStandsTenRightOfItsLabelThenFiveOnceRedrawn) {
+    session().enter("level_time_points");
+    session().wait(300ms);
+    const auto gap = [this] {
+        const playtest::Look seen = look();
+        const float labelRight = seen.image("ambience/goals_text.png")->box.right;
+        float left = kW;
+        for (const auto& image : seen.images) {
+            const bool digit = image.name.ends_with("_2.png") && image.box.centre().y < 35 &&
+                               image.box.left > labelRight;
+            if (digit) left = std::min(left, image.box.left);
+        }
+        return left - labelRight;
+    };
+    EXPECT_NEAR(gap(), 10, 0.01);
+    score();
+    EXPECT_NEAR(gap(), 5, 0.01);
+}
+
+TEST_F(TimeModes, ThePointsModesChoicesActOnceTheyHaveGrownAndComeBack) {
+    session().enter("level_time_points");
+    session().wait(300ms);
+    session().down({kW - 22, 22});
+    EXPECT_FALSE(playing()) << "the pause button acts at the press";
+    session().up({kW - 22, 22});
+    session().wait(400ms);
+    session().down({kW / 2 + 75, kH / 2 + 25});
+    session().wait(150ms);
+    EXPECT_FALSE(playing());
+    session().wait(100ms);
+    EXPECT_TRUE(playing());
+}
+
 // Served at the right edge, the first ball bounces on the crossbar before any finger is near.
 TEST_F(TimeModes, TheFirstPointsBallsOwnCrossbarHitsWinNothing) {
     session().enter("level_time_points");

@@ -114,11 +114,11 @@ void TimeEndGroup::showCount(long long shown) {
     goals = number;
 }
 
-void TimeEndGroup::showRecord(long long record) {
+void TimeEndGroup::showRecord(long long record, float gap) {
     if (rec_goals) rec_goals->remove();
     NumberImage& number = createPuntiImage2(goalsBorder, record, 2, true);
     number.setScale(kRecordScale);
-    number.setLeft(rec_goals_text.box().right + 5);
+    number.setLeft(rec_goals_text.box().right + gap);
     number.setY(rec_goals_text.y() + 2);
     rec_goals = number;
 }

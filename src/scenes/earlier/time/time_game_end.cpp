@@ -1,5 +1,4 @@
 #include "engine/runtime.hpp"
-#include "kit/arcade/star_burst.hpp"
 #include "scenes/earlier/time/time_game.hpp"
 
 namespace scenes {
@@ -67,12 +66,11 @@ void TimeGame::countUp() {
     };
     CountUp::Hooks hooks{.milestone =
                              [this](FinishLineBar& passed) {
-                                 creaFuochi(
-                                     top_,
-                                     {.sound = sounds_.file("explosion"),
-                                      .centre = passed.screenCentre(),
-                                      .spread = {passed.scaledWidth(), passed.scaledHeight()}},
-                                     kTimeModeBurst);
+                                 const bool modeBar = &passed == &fineGroup_.totalGoalsType;
+                                 const TimeFeats& feats = mode_.feats;
+                                 throwStars(modeBar ? feats.modeMilestone : feats.overallMilestone,
+                                            passed.screenCentre(),
+                                            {passed.scaledWidth(), passed.scaledHeight()});
                              },
                          .score =
                              [this](int shown) {
@@ -134,14 +132,14 @@ void TimeGame::shakePanel(bool record) {
         tween(best).to({.y = by - 5, .scale = 1.1F}, 200ms).to({.y = by, .scale = kRecord}, 200ms);
         return;
     }
-    fineGroup_.showRecord(endScore());
+    fineGroup_.showRecord(endScore(), mode_.feats.recordGap);
     const Vec2 at = fineGroup_.rec_goals->screenCentre();
     Image& blast = createImage(top_, "ambience/esplosione.png", 80, 80);
     blast.setPosition(at);
     blast.setScale(0.8F);
     blast.setRotation(static_cast<float>(runtime().decorRandom().between(-180, 180)));
     tween(blast).to({.scale = 1, .alpha = 0}, 400ms).thenRemove();
-    creaFuochi(top_, {.sound = sounds_.file("explosion"), .centre = at}, kTimeModeBurst);
+    throwStars(mode_.feats.record, at);
     tween(goals).to({.y = gy - 5, .scale = 1.5F}, 200ms).to({.y = gy, .scale = kCount}, 200ms);
 }
 
