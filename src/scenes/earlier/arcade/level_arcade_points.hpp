@@ -104,7 +104,7 @@ private:
     void countUp();
     void fineGame2();
     void stampLanded(bool beaten);
-    void offerWayOut(bool centreBackdrop = true);
+    void offerWayOut();
     void fireworks(engine::Vec2 centre, float riseLow, float riseHigh, engine::Size spread);
 
     const PointsArcade rules_;
