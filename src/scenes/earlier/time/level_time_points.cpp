@@ -32,8 +32,7 @@ constexpr TimeFeats kPointsFeats{
     .modeMilestone = {.stars = stars(80, 100, 12, 14)},
     .overallMilestone = {.stars = stars(80, 100, 13, 15)},
     .record = {.riseLow = -40, .riseHigh = 400, .stars = stars(60, 80, 13, 16)},
-    .bestShot = {.riseLow = -120, .riseHigh = 120, .stars = stars(50, 60, 12, 14, 600, 120)},
-    .recordGap = 10};
+    .bestShot = {.riseLow = -120, .riseHigh = 120, .stars = stars(50, 60, 12, 14, 600, 120)}};
 
 TimeMode pointsMode(const game::Game& game, Size screen) {
     return {.record = data::RecordRow::TimePoints,

@@ -119,11 +119,12 @@ void TimeEndGroup::showCount(long long shown) {
     goals = number;
 }
 
-void TimeEndGroup::showRecord(long long record, float gap) {
+void TimeEndGroup::showRecord(long long record) {
     if (rec_goals) rec_goals->remove();
     NumberImage& number = createPuntiImage2(goalsBorder, record, 2, true);
     number.setScale(kRecordScale);
-    number.setLeft(rec_goals_text.box().right + gap);
+    // Where it was built, also once a new record has replaced it.
+    number.setLeft(rec_goals_text.box().right + 5);
     number.setY(rec_goals_text.y() + 2);
     rec_goals = number;
 }

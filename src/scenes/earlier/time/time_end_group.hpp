@@ -24,9 +24,9 @@ class TimeEndGroup : public engine::Group {
 public:
     TimeEndGroup(engine::Group& parent, const TimeEndFigures& figures);
 
-    /// Replaces the panel's big number, or its record, this far right of its label.
+    /// Replaces the panel's big number, or its record.
     void showCount(long long shown);
-    void showRecord(long long record, float gap = 5);
+    void showRecord(long long record);
 
     engine::Image& background2;
     engine::Image& background3;

@@ -46,8 +46,6 @@ struct TimeFeats {
     FeatStars overallMilestone;
     FeatStars record;
     FeatStars bestShot;
-    /// Between the end's record and its label once a new record has replaced it.
-    float recordGap = 5;
 };
 
 /// What sets one time mode apart from the other.

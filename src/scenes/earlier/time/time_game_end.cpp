@@ -132,7 +132,7 @@ void TimeGame::shakePanel(bool record) {
         tween(best).to({.y = by - 5, .scale = 1.1F}, 200ms).to({.y = by, .scale = kRecord}, 200ms);
         return;
     }
-    fineGroup_.showRecord(endScore(), mode_.feats.recordGap);
+    fineGroup_.showRecord(endScore());
     const Vec2 at = fineGroup_.rec_goals->screenCentre();
     Image& blast = createImage(top_, "ambience/esplosione.png", 80, 80);
     blast.setPosition(at);
