@@ -73,13 +73,13 @@ void UnlockScreen::finale(Finale steps) {
                 backReady_ = atOnce;
                 tween(back).to({.y = setup_.backRestY}, 200ms).then([this] { backReady_ = true; });
             });
-            creaFuochi(
-                setup_.topLayer,
-                {.riseLow = -400,
-                 .riseHigh = 100,
-                 .sound = setup_.explosion,
-                 .centre = {lock1->x(), lock1->y() + lock1->scaledHeight() * setup_.burstDrop}},
-                setup_.burst);
+            const float drop = lock1->scaledHeight() * setup_.burstDrop;
+            creaFuochi(setup_.topLayer,
+                       {.riseLow = -400,
+                        .riseHigh = 100,
+                        .sound = setup_.explosion,
+                        .centre = {lock1->x(), lock1->y() + drop}},
+                       setup_.burst);
             tween(*unblock)
                 .to({.y = bannerY_ + 20, .scale = 1.2F, .alpha = 1}, 200ms)
                 .to({.y = bannerY_, .scale = 1}, 50ms);
