@@ -1,3 +1,4 @@
+#include "play/ball_contacts.hpp"
 #include "play/countdown.hpp"
 #include "play/effects.hpp"
 #include "scenes/earlier/arcade/arcade_lives.hpp"
@@ -83,9 +84,8 @@ void ArcadeLivesGame::meet(const Contact& contact) {
 void ArcadeLivesGame::hitCrossbar() {
     Ball& ball = parts().inPlay.ball;
     sounds_.play("rimbalzo_traversa", channels_.crossbar);
-    ++ball.countTraversa;
+    if (!play::strikeCrossbar(ball)) return;
     ++(ball.band_err ? counters_.errorPosts : counters_.posts);
-    ball.band_col = false;
     parts().inPlay.showRing();
 }
 

@@ -73,7 +73,8 @@ void LevelArcadePoints::fineGame() {
 
 void LevelArcadePoints::countUp() {
     if (counters_.goals == 0) {
-        offerWayOut(false);
+        // The backdrop comes to the centre all the same, or the pitch would show down the left.
+        offerWayOut();
         return;
     }
     countUp_.emplace(
@@ -146,7 +147,7 @@ void LevelArcadePoints::stampLanded(bool beaten) {
     });
 }
 
-void LevelArcadePoints::offerWayOut(bool centreBackdrop) {
+void LevelArcadePoints::offerWayOut() {
     for (play::Destination* button : {&fineGroup_.menu, &fineGroup_.retry}) {
         tween(button->node).to({.x = button->dest.x}, 200ms);
         endButtons_.push_back(play::pressToAct(tracker_, button->node, [this, button] {
@@ -156,7 +157,7 @@ void LevelArcadePoints::offerWayOut(bool centreBackdrop) {
             });
         }));
     }
-    if (centreBackdrop) tween(fineGroup_.background3).to({.x = _W / 2}, 150ms);
+    tween(fineGroup_.background3).to({.x = _W / 2}, 150ms);
 }
 
 }  // namespace scenes
