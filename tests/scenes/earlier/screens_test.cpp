@@ -45,22 +45,13 @@ constexpr std::string_view kOnTheBand = "the score stands on the band's top edge
 
 const std::vector<Known> kKnown{
     {"level_arcade_points", "end", kScore, "crosses the edge of", "fine_ground", kOnTheBand},
-    {"level_arcade_points", "end", "tasto_retry", "crosses the edge of", "fine_ground",
-     "cuts into the score band on the iPad"},
     {"level_time", "end", kScore, "crosses the edge of", "fine_ground", kOnTheBand},
-    {"level_time", "end", "tasto_retry", "crosses the edge of", "fine_ground",
-     "cuts into the score band on the iPad"},
     {"level_time", "end", "record_ok", "", "fine_ground",
      "the stamp's foot is placed a third of the band below its centre"},
-    {"level_time", "end", "_goals_text", "", "border_linea_arrivo", "ALL and MODE cross the bars"},
+    {"level_time", "end", "time_title", "overlaps", "goals_text",
+     "the pictures' clear margins meet; the letters stand apart"},
     {"level_time_points", "end", kScore, "crosses the edge of", "fine_ground", kOnTheBand},
-    {"level_time_points", "end", "tasto_retry", "crosses the edge of", "fine_ground",
-     "cuts into the score band on the iPad"},
-    {"level_time_points", "end", "_goals_text", "", "border_linea_arrivo",
-     "ALL and MODE cross the bars"},
-    {"prova_facebook2", "tutorial", "", "overlaps", "",
-     "the tap line lies on the countdown and the winner's label"},
-    {"prova_facebook2", "tutorial", "", "", "^panel$",
+    {"prova_facebook2", "tutorial", "", "", "^panel$|back_classifica",
      "the card's words lie by their arrows on the dimmed hub, across its panels"},
 };
 
