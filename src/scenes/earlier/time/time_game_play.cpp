@@ -29,7 +29,7 @@ void TimeGame::attachPlay() {
                             {.sensor = [this](const Contact& contact) { crossLine(contact); },
                              .prerete =
                                  [this](const Contact&) {
-                                     if (!ambience_.anim) return;
+                                     if (ambience_.anim != 1) return;
                                      porta_.play();
                                      meta_porta_.play();
                                      sounds_.play("rete", channels_.net);
