@@ -200,7 +200,7 @@ void Practice::touchBall(const Touch& touch) {
     ball.bandSparato = true;
     ball.band_col = false;
     held_ = false;
-    const Vec2 push = practiceKick(tracker_->velocityTo(touch));
+    const Vec2 push = play::kickFrom(tracker_->velocityTo(touch), kPracticeKick);
     ball.body.setVelocity(push);
     ball.body.applyForce(push, trail_->point());
     inPlay_.c.setAlpha(0);
@@ -240,8 +240,9 @@ void Practice::fly() {
         return;
     }
     body.setSpin(body.spin() * 0.998F);
-    body.applyForce(-velocity * (1 - practiceDragKept(speed)));
-    if (!ball.sensor_band && !ball.band_col) body.applyForce(practiceCurve(velocity, body.spin()));
+    body.applyForce(play::dragOn(velocity, kPracticeRules.air));
+    if (!ball.sensor_band && !ball.band_col)
+        body.applyForce(play::curveOn(velocity, body.spin(), kPracticeRules.curve));
 }
 
 float Practice::stopLine() const {
@@ -297,7 +298,7 @@ void Practice::countGoal(const play::Crossing& crossing) {
         if (level_) level_->errorBallScored();
         return;
     }
-    const int points = practicePoints(crossing, ball, _H);
+    const int points = play::goalPoints(crossing, ball, _H, kPracticeRules.points);
     play::floatPoints(*this, points, crossing.position);
     best_ = std::max(best_, points);
     if (setup_.bestOnly) {
