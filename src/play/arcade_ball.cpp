@@ -3,47 +3,37 @@
 namespace play {
 namespace {
 
-// Until it is kicked the ball is damped, so that a served ball comes to rest on the pitch; in
-// flight only the drag slows it.
-constexpr float kLinearDamping = 2;
-constexpr float kAngularDamping = 1;
+BallFlight flightOf(const ArcadeFlight& style) {
+    BallFlight flight{.settlesUntilKicked = true, .curve = kArcadeRules.curve, .staysHigh = true};
+    // Not the ambience air of the swiping modes: it wears the spin down too.
+    if (style.ambienceDrag) {
+        flight.air = AmbienceAir{.spinKept = 0.98F};
+    } else {
+        flight.air = kArcadeRules.air;
+    }
+    return flight;
+}
 
-float damped(float damping) {
-    return static_cast<float>(1 / (1 + kStep.count() / 1000 * damping));
+BallLook lookOf(const ArcadeFlight& style) {
+    return {.target = style.first,
+            .errorRing = "cerchio4.png",
+            .ringAlpha = style.ringAlpha,
+            .ringTurnsPerHit = style.ringTurnsPerHit,
+            .flight = flightOf(style)};
 }
 
 }  // namespace
 
 ArcadeBall::ArcadeBall(Group& parent, Ball& ball, ArcadeFlight style)
-    : ball(ball),
-      circle(at(parent.add<Circle>(style.first.hitRadius, kClear), ball.x(), ball.y())),
-      c(at(createImage(parent, "cerchio3.png", style.first.ringSize, style.first.ringSize),
-           ball.x(), ball.y())),
-      c2(hidden(at(createImage(parent, "cerchio4.png", style.first.ringSize, style.first.ringSize),
-                   ball.x(), ball.y()))),
-      style_(style) {
+    : BallCore(parent, ball, ball.position(), lookOf(style)),
+      c2(*errorRing_),
+      served_(style.served) {
     ball.back2.setAlpha(0);
-}
-
-void ArcadeBall::aimAt(BallTarget target) {
-    circle.setSize(2 * target.hitRadius, 2 * target.hitRadius);
-    circle.setCornerRadius(target.hitRadius);
-    c.setSize(target.ringSize, target.ringSize);
-    c2.setSize(target.ringSize, target.ringSize);
-}
-
-void ArcadeBall::kick(Vec2 finger, Vec2 foot) {
-    ball.bandSparato = true;
-    ball.band_col = false;
-    const Vec2 push = kickFrom(finger, kArcadeKick);
-    ball.body.setVelocity(push);
-    ball.body.applyForce(push, foot);
-    hideRings();
 }
 
 void ArcadeBall::serve(const ArcadeServe& serve, bool errorBall) {
     ++serves_;
-    aimAt(style_.served);
+    aimAt(served_);
     static_cast<Shot&>(ball) = {.band_err = errorBall};
     ball.setPosition(serve.from);
     // At once, or the ball could not be kicked in the frame it is served.
@@ -57,71 +47,9 @@ void ArcadeBall::serve(const ArcadeServe& serve, bool errorBall) {
     applyTorque(ball.body, serve.torque);
 }
 
-void ArcadeBall::sink() {
-    ball.body.setType(BodyType::Kinematic);
-    ball.body.setVelocity({0, 300});
-    ball.setAlpha(0);
-    hideRings();
-}
-
-void ArcadeBall::stopped(float stopLine) {
-    if (ball.sensor_band) return;
-    // Off the side of the screen, yet not far enough to count as out.
-    const bool beside = ball.x() < 0 || ball.x() > ball._W;
-    if (ball.y() > stopLine || beside) return sink();
-    ball.bandSparato = false;
-    showRing();
-}
-
-void ArcadeBall::showRing() {
-    c.setAlpha(ball.band_err ? 0 : style_.ringAlpha);
-    c2.setAlpha(ball.band_err ? style_.ringAlpha : 0);
-}
-
-void ArcadeBall::hideRings() {
-    c.setAlpha(0);
-    c2.setAlpha(0);
-}
-
-void ArcadeBall::placeCompanions() {
-    for (Node* companion :
-         {static_cast<Node*>(&circle), static_cast<Node*>(&c), static_cast<Node*>(&c2)}) {
-        companion->setPosition(ball.position());
-    }
-}
-
-void ArcadeBall::follow() {
-    placeCompanions();
-    c.setRotation(c.rotation() +
-                  static_cast<float>(5 * (style_.ringTurnsPerHit * ball.countTraversa + 1)));
-    c2.setRotation(c2.rotation() + 5);
-}
-
 void ArcadeBall::fly() {
     follow();
-    if (sinking()) return;
-    Body& body = ball.body;
-    if (!ball.bandSparato) {
-        body.setVelocity(body.velocity() * damped(kLinearDamping));
-        body.setSpin(body.spin() * damped(kAngularDamping));
-        return;
-    }
-
-    const Vec2 velocity = body.velocity();
-    const float speed = speedOf(velocity);
-    if (speed == 0) {
-        stopped(stopLine(ball._H));
-        return;
-    }
-    if (style_.ambienceDrag) {
-        body.setSpin(body.spin() * 0.98F);
-        body.applyForce(ambienceDrag(velocity));
-    } else {
-        body.setSpin(body.spin() * dragKept(speed, kArcadeRules.air));
-        body.applyForce(dragOn(velocity, kArcadeRules.air));
-    }
-    if (!ball.sensor_band && !ball.band_col)
-        body.applyForce(curveOn(velocity, body.spin(), kArcadeRules.curve));
+    flight();
 }
 
 Timer ArcadeBall::afterThisBall(Millis delay, std::function<void()> action) {

@@ -3,14 +3,9 @@
 #include <functional>
 
 #include "play/arcade_rules.hpp"
+#include "play/ball_core.hpp"
 
 namespace play {
-
-/// The touch target and the aim ring around a ball.
-struct BallTarget {
-    float hitRadius = 30;
-    float ringSize = 45;
-};
 
 /// How the ball of an arcade game flies in a scene.
 struct ArcadeFlight {
@@ -26,36 +21,18 @@ struct ArcadeFlight {
 
 /// The one ball of an arcade game, used again for every serve, with its kick zone and the ring of
 /// each kind that follow it. Its members are in drawing order.
-class ArcadeBall {
+class ArcadeBall : public BallCore {
 public:
     /// Follows `ball`, which the caller has just made in `parent`.
     ArcadeBall(Group& parent, Ball& ball, ArcadeFlight style = {});
-    ArcadeBall(const ArcadeBall&) = delete;
 
-    Ball& ball;
-    /// Takes the kick; it draws nothing.
-    Circle& circle;
-    /// The rings of a normal and of an error ball.
-    Image& c;
+    /// The ring of an error ball.
     Image& c2;
 
-    bool kickable() const { return !ball.bandSparato; }
     /// Sets it moving, and spinning by how far from its centre the finger passed.
-    void kick(Vec2 finger, Vec2 foot);
+    void kick(Vec2 finger, Vec2 foot) { kickBy(finger, foot, kArcadeKick); }
     /// A new ball: its flags cleared, in its place, moving.
     void serve(const ArcadeServe& serve, bool errorBall);
-    /// Hides it and lets it drop off the screen through everything.
-    void sink();
-    /// For a kicked ball that has stopped short of the goal: below `stopLine` or beside the screen
-    /// it sinks; elsewhere, on the crossbar say, it stays and may be kicked again, or no other ball
-    /// would ever come.
-    void stopped(float stopLine);
-    bool sinking() const { return ball.body.type() == BodyType::Kinematic; }
-    /// The ring of its kind, as when it may be kicked.
-    void showRing();
-
-    /// The zone and the rings come along, and the rings turn.
-    void follow();
     /// One frame of play: as `follow`, and drag and curve act on a kicked ball; one that has
     /// come to rest low on the pitch sinks.
     void fly();
@@ -64,11 +41,7 @@ public:
     Timer afterThisBall(Millis delay, std::function<void()> action);
 
 private:
-    void placeCompanions();
-    void hideRings();
-    void aimAt(BallTarget target);
-
-    ArcadeFlight style_;
+    BallTarget served_;
     int serves_ = 0;
 };
 

@@ -1,7 +1,6 @@
 #include "play/swipe_ball.hpp"
 
 #include "kit/level/presentation_balls.hpp"
-#include "play/swipe_rules.hpp"
 
 namespace play {
 namespace {
@@ -10,22 +9,35 @@ bool isErrorBall(const SwipeBallLook& look) {
     return std::holds_alternative<kit::ErrorBall>(look.kind);
 }
 
-std::string ringOf(const SwipeBallLook& look) {
-    return isErrorBall(look) && !look.errorRing.empty() ? look.errorRing : "cerchio3.png";
+BallLook lookOf(const SwipeBallLook& look) {
+    const bool error = isErrorBall(look);
+    const bool ringed = !error || !look.errorRing.empty();
+    return {
+        .target = {.hitRadius = look.circleRadius, .ringSize = look.ringSize},
+        .ring = error && ringed ? look.errorRing : "cerchio3.png",
+        .ringAlpha = ringed ? look.ringAlpha : 0,
+        .flight = {.air = AmbienceAir{}, .curve = SwipeCurve{}, .staysHigh = look.sinksOnlyLow}};
 }
 
 }  // namespace
 
+SwipeBall::Made SwipeBall::make(Group& layer, Vec2 place, const kit::BallKind& kind) {
+    Image& om_t = creaOmbraTerreno(layer, place.x);
+    Ball& ball = kit::creaPallina(layer, place.x, place.y, kind);
+    Image& om = creaOmbra(layer, place.x, place.y + 40);
+    return {.shadows = {om_t, om}, .ball = ball};
+}
+
 SwipeBall::SwipeBall(Group& layer, Vec2 place, const SwipeBallLook& look)
-    : om_t(creaOmbraTerreno(layer, place.x)),
-      ball(kit::creaPallina(layer, place.x, place.y, look.kind)),
-      om(creaOmbra(layer, place.x, place.y + 40)),
-      circle(at(layer.add<Circle>(look.circleRadius, kClear), place.x, place.y + 40)),
-      c(at(createImage(layer, ringOf(look), look.ringSize, look.ringSize), place.x, place.y)),
-      sinksOnlyLow_(look.sinksOnlyLow) {
+    : SwipeBall(layer, place, look, make(layer, place, look.kind)) {}
+
+// The zone starts under the ball, where its shadow does.
+SwipeBall::SwipeBall(Group& layer, Vec2 place, const SwipeBallLook& look, Made made)
+    : BallCore(layer, made.ball, place + Vec2{0, 40}, lookOf(look), made.shadows),
+      om_t(made.shadows.om_t),
+      om(made.shadows.om) {
     ball.band_err = isErrorBall(look);
-    ringAlpha_ = ball.band_err && look.errorRing.empty() ? 0 : look.ringAlpha;
-    c.setAlpha(ringAlpha_);
+    showRing();
 }
 
 SwipeBall::~SwipeBall() {
@@ -34,53 +46,6 @@ SwipeBall::~SwipeBall() {
           static_cast<Node*>(&ball), static_cast<Node*>(&om_t)}) {
         piece->remove();
     }
-}
-
-void SwipeBall::kick(Vec2 finger, Vec2 foot, const KickRule& limits) {
-    ball.bandSparato = true;
-    ball.band_col = false;
-    const Vec2 push = kickFrom(finger, limits);
-    ball.body.setVelocity(push);
-    ball.body.applyForce(push, foot);
-    c.setAlpha(0);
-}
-
-void SwipeBall::sink() {
-    ball.body.setType(BodyType::Kinematic);
-    ball.body.setVelocity({0, 300});
-    for (Node* piece : {static_cast<Node*>(&ball), static_cast<Node*>(&om),
-                        static_cast<Node*>(&om_t), static_cast<Node*>(&c)}) {
-        piece->setAlpha(0);
-    }
-}
-
-void SwipeBall::follow() {
-    om.setPosition(ball.position());
-    om_t.setX(ball.x());
-    circle.setPosition(ball.position());
-    c.setPosition(ball.position());
-    c.setRotation(c.rotation() + 5);
-    const float gap = om_t.y() - ball.y();
-    if (gap > 0) om_t.setScale(std::clamp(1 / (gap / 100 + 0.9F), 0.2F, 1.0F));
-}
-
-void SwipeBall::fly() {
-    if (!ball.bandSparato || sinking()) return;
-    Body& body = ball.body;
-    const Vec2 velocity = body.velocity();
-    if (speedOf(velocity) == 0) return stopped();
-    body.applyForce(ambienceDrag(velocity));
-    if (!ball.sensor_band && !ball.band_col) body.applyForce(swipeCurve(body.spin()));
-}
-
-void SwipeBall::stopped() {
-    if (ball.sensor_band) return;
-    // Off the side of the screen, yet not far enough to count as out, no finger could reach it.
-    const bool beside = ball.x() < 0 || ball.x() > ball._W;
-    if (!sinksOnlyLow_ || beside || ball.y() > stopLine(ball._H)) return sink();
-    // Or no other ball would ever come.
-    ball.bandSparato = false;
-    c.setAlpha(ringAlpha_);
 }
 
 }  // namespace play

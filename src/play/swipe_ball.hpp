@@ -5,6 +5,7 @@
 
 #include "kit/arcade/arcade_ball.hpp"
 #include "play/arcade_rules.hpp"
+#include "play/ball_core.hpp"
 
 namespace play {
 
@@ -22,34 +23,24 @@ struct SwipeBallLook {
 };
 
 /// One ball of the swiping modes with its shadows, its kick zone and its ring, made for one serve
-/// and removed with everything it started when it is destroyed. Its pieces are in drawing order.
-class SwipeBall {
+/// and removed with everything it started when it is destroyed. Its pieces are in drawing order:
+/// `om_t` on the ground line, `ball`, `om`, `circle` and `c`.
+class SwipeBall : public BallCore {
 public:
     SwipeBall(Group& layer, Vec2 place, const SwipeBallLook& look);
-    SwipeBall(const SwipeBall&) = delete;
     ~SwipeBall();
 
-    /// On the ground line, under the ball.
     Image& om_t;
-    Ball& ball;
     Image& om;
-    /// Takes the kick; it draws nothing.
-    Circle& circle;
-    Image& c;
 
-    bool kickable() const { return !ball.bandSparato; }
     /// Sets it moving at half the finger's velocity within `limits`, spinning by how far from
     /// its centre `foot` lies.
-    void kick(Vec2 finger, Vec2 foot, const KickRule& limits = kSwipeKick);
-    /// Hides it with its shadows and lets it drop off the screen through everything.
-    void sink();
-    bool sinking() const { return ball.body.type() == BodyType::Kinematic; }
-
-    /// The shadows, the zone and the ring come along, and the ring turns.
-    void follow();
+    void kick(Vec2 finger, Vec2 foot, const KickRule& limits = kSwipeKick) {
+        kickBy(finger, foot, limits);
+    }
     /// One frame of flight: the air slows a kicked ball and its spin curves it until it touches
     /// something; one that has stopped outside the goal sinks.
-    void fly();
+    void fly() { flight(); }
 
     /// Runs `action` later, unless the ball has gone meanwhile.
     Timer after(Millis delay, std::function<void()> action) {
@@ -57,10 +48,13 @@ public:
     }
 
 private:
-    void stopped();
+    struct Made {
+        BallShadows shadows;
+        Ball& ball;
+    };
 
-    bool sinksOnlyLow_;
-    float ringAlpha_;
+    SwipeBall(Group& layer, Vec2 place, const SwipeBallLook& look, Made made);
+    static Made make(Group& layer, Vec2 place, const kit::BallKind& kind);
 };
 
 }  // namespace play
