@@ -93,7 +93,6 @@ private:
     void touchBall(const engine::Touch& touch);
     void step();
     void ballLeft();
-    void meet(const engine::Contact& contact);
     void hitCrossbar();
     void crossLine(const engine::Contact& contact);
     void countGoal(const play::Crossing& crossing);

@@ -1,3 +1,4 @@
+#include "play/ball_contacts.hpp"
 #include "play/countdown.hpp"
 #include "play/effects.hpp"
 #include "scenes/earlier/arcade/arcade_lives.hpp"
@@ -21,8 +22,12 @@ void ArcadeLivesGame::attachPlay() {
     detachPlay();
     frame_ = onFrame([this](Frame) { step(); });
     kick_ = parts().inPlay.circle.onTouch([this](const Touch& touch) { touchBall(touch); });
-    contacts_ = parts().inPlay.ball.body.onContact(
-        *this, [this](const Contact& contact) { meet(contact); });
+    contacts_ = play::routeContacts(
+        *this, parts().inPlay.ball,
+        {.sensor = [this](const Contact& contact) { crossLine(contact); },
+         .prerete = [this](const Contact& contact) { shakeNet(contact.velocity.x); },
+         .ground = [this] { sounds_.playFile(parts().campo.sound, channels_.pitch); },
+         .traversa = [this] { hitCrossbar(); }});
 }
 
 void ArcadeLivesGame::detachPlay() {
@@ -61,39 +66,16 @@ void ArcadeLivesGame::ballLeft() {
     }
 }
 
-void ArcadeLivesGame::meet(const Contact& contact) {
-    const std::string& other = contact.other.myName();
-    Ball& ball = parts().inPlay.ball;
-    if (contact.phase == Contact::Phase::Ended) {
-        if (other == "Traversa" && !ball.bandRete && !ball.sensor_band) ball.bandSparato = false;
-        return;
-    }
-    ball.band_col = true;
-    if (other == "sensor") {
-        crossLine(contact);
-    } else if (other == "prerete") {
-        shakeNet(contact.velocity.x);
-    } else if (other == "Ground") {
-        sounds_.playFile(parts().campo.sound, channels_.pitch);
-    } else if (other == "Traversa") {
-        hitCrossbar();
-    }
-}
-
 void ArcadeLivesGame::hitCrossbar() {
     Ball& ball = parts().inPlay.ball;
     sounds_.play("rimbalzo_traversa", channels_.crossbar);
-    ++ball.countTraversa;
     ++(ball.band_err ? counters_.errorPosts : counters_.posts);
-    ball.band_col = false;
     parts().inPlay.showRing();
 }
 
 void ArcadeLivesGame::crossLine(const Contact& contact) {
-    Ball& ball = parts().inPlay.ball;
-    if (ball.bandRete || ball.sensor_band) return;
     sounds_.play("fischio", channels_.goal);
-    ball.sensor_band = true;
+    parts().inPlay.ball.sensor_band = true;
     const play::Crossing crossing{contact.position, contact.velocity};
     settling_ = parts().inPlay.afterThisBall(300ms, [this, crossing] { countGoal(crossing); });
 }
