@@ -12,7 +12,7 @@
 #include "play/fixed_sounds.hpp"
 #include "play/goal_sensor.hpp"
 #include "play/hud.hpp"
-#include "play/pause_panel.hpp"
+#include "play/pause_menu.hpp"
 #include "play/press.hpp"
 #include "play/scene_exit.hpp"
 #include "play/trail.hpp"
@@ -103,7 +103,6 @@ private:
     void listenToPauseButton();
     void resumeGame();
     void openPausePanel();
-    void pressPanelButton(play::Destination& button);
     void cambiaScena(const std::string& target);
 
     // arcade_lives_end.cpp
@@ -130,7 +129,8 @@ private:
     engine::Subscription kick_;
     engine::Subscription contacts_;
     engine::Subscription pauseButton_;
-    std::vector<engine::Subscription> panelButtons_;
+    std::optional<play::PauseMenu> pauseMenu_;
+    std::vector<engine::Subscription> endButtons_;
     engine::Timer settling_;
 };
 

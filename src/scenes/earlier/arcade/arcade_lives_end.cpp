@@ -74,8 +74,8 @@ void ArcadeLivesGame::offerWayOut() {
                 if (exit_.leaving()) return;
                 const std::string target =
                     button == &fineGroup_->menu ? "menu" : "level_arcade_retry";
-                panelButtons_.push_back(play::pressToAct(*tracker_, button->node, [this, target] {
-                    play::cancelAll(panelButtons_);
+                endButtons_.push_back(play::pressToAct(*tracker_, button->node, [this, target] {
+                    play::cancelAll(endButtons_);
                     cambiaScena(target);
                 }));
             });

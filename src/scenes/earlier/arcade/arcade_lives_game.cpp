@@ -63,8 +63,12 @@ void ArcadeLivesGame::begin(ArcadeLivesParts parts) {
     attachPlay();
     tracker_.emplace(*this);
     trail_.emplace(*this, built.strGroup, built.trail);
-    if (built.toggles)
+    if (built.toggles) {
         toggles_.emplace(*this, built.pauseGroup.group, *tracker_, sounds_, *built.toggles);
+        pauseMenu_.emplace(built.pauseGroup, *toggles_, *tracker_);
+    } else {
+        pauseMenu_.emplace(built.pauseGroup, *tracker_);
+    }
     listenToPauseButton();
     tracker_->onRelease = [this] { start(); };
     game.loading.setAlpha(0);
