@@ -1,6 +1,7 @@
 #include <chrono>
 
 #include "play/countdown.hpp"
+#include "play/press.hpp"
 #include "scenes/earlier/arcade/arcade_lives.hpp"
 
 namespace scenes {
@@ -23,9 +24,9 @@ void ArcadeLivesGame::fineGame() {
     fineGroup_ = panel;
 
     runtime().physics().stop();
-    detachPlay();
-    parts().hud.liberaSchermo();
-    play::pulseFinalWhistle(parts().fischio, sounds_, channels_.finalWhistle, [this] {
+    listeners_.cancel();
+    board().hud.liberaSchermo();
+    play::pulseFinalWhistle(board().fischio, sounds_, channels_.finalWhistle, [this] {
         if (!fineGroup_) return;
         fineGroup_->expand([this] {
             if (counters_.points > record_) {
