@@ -31,7 +31,7 @@ struct ArcadeLives {
 };
 
 /// How the scenes of this game differ besides their pitch, goal and ball.
-struct ArcadeLivesLook {
+struct ArcadeLivesSetup {
     /// The plate of the pause panel.
     play::ArcadePausePanel::PanelMaker pausePanel;
     /// What the ball sounds like on the pitch.
@@ -44,7 +44,7 @@ struct ArcadeLivesLook {
 /// An endless game with three lives: a ball comes in at a time, a goal pays by its speed, its
 /// height and its crossbar hits, and a ball that leaves the screen costs a life. Every game is
 /// kept as a row of the history. Each scene of it builds its own pitch, goal and ball, back to
-/// front, with `holdBall` and `addTrailLayer` among them, then calls `begin`.
+/// front, with `putInPlay` and `addTrailLayer` among them, then calls `begin`.
 class ArcadeLivesGame : public kit::Scene {
 public:
     /// Stops play; the pause panel opens only `withPanel`, since an unlock screen shows without.
@@ -59,12 +59,12 @@ protected:
 
     /// The ball that the scene has just made, from now on followed by its kick zone and rings.
     /// The first ball moves left at 200 a second once play starts, with its ring at full.
-    play::ArcadeBall& holdBall(kit::Ball& ball, const play::ArcadeFlight& flight = {});
+    play::ArcadeBall& putInPlay(kit::Ball& ball, const play::ArcadeFlight& flight = {});
     /// The layer of the swipe trail and the kick flashes.
     engine::Group& addTrailLayer();
     /// Lays the lives row, the score lines, the pause button, the end whistle and the pause panel
     /// over the scene, shows the opening message and waits for the tap.
-    void begin(const ArcadeLivesLook& look);
+    void begin(const ArcadeLivesSetup& setup);
 
     /// The ball has met the sensor in front of the net.
     virtual void shakeNet(float vx) = 0;

@@ -59,7 +59,7 @@ ArcadeLivesGame::Board::Board(ArcadeLivesGame& scene, play::ArcadePausePanel::Pa
     fischio.setAlpha(0);
 }
 
-play::ArcadeBall& ArcadeLivesGame::holdBall(Ball& ball, const play::ArcadeFlight& flight) {
+play::ArcadeBall& ArcadeLivesGame::putInPlay(Ball& ball, const play::ArcadeFlight& flight) {
     play::ArcadeBall& inPlay = inPlay_.emplace(*this, ball, flight);
     ball.body.setVelocity({-200, 0});
     inPlay.c.setAlpha(1);
@@ -73,9 +73,9 @@ Group& ArcadeLivesGame::addTrailLayer() {
     return layer;
 }
 
-void ArcadeLivesGame::begin(const ArcadeLivesLook& look) {
-    pitchSound_ = look.pitchSound;
-    Board& built = board_.emplace(*this, look.pausePanel);
+void ArcadeLivesGame::begin(const ArcadeLivesSetup& setup) {
+    pitchSound_ = setup.pitchSound;
+    Board& built = board_.emplace(*this, setup.pausePanel);
 
     TextObject& text = creaTextGoalWidth(*this, "Tap on your screen when you are ready to START",
                                          20, kScoreGold, _W / 2);
@@ -84,9 +84,9 @@ void ArcadeLivesGame::begin(const ArcadeLivesLook& look) {
 
     attachPlay();
     tracker_.emplace(*this);
-    trail_.emplace(*this, strGroup(), look.trail);
-    if (look.toggles) {
-        toggles_.emplace(*this, built.pauseGroup.group, *tracker_, sounds_, *look.toggles);
+    trail_.emplace(*this, strGroup(), setup.trail);
+    if (setup.toggles) {
+        toggles_.emplace(*this, built.pauseGroup.group, *tracker_, sounds_, *setup.toggles);
         pauseMenu_.emplace(built.pauseGroup, *toggles_, *tracker_);
     } else {
         pauseMenu_.emplace(built.pauseGroup, *tracker_);

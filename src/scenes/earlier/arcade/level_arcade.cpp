@@ -32,7 +32,7 @@ LevelArcade::LevelArcade(Group& view, game::Game& game) : ArcadeLivesGame(view, 
     campo.node.setPosition(_W / 2, _H - 50);
     play::goalLine(*this, {_W - 34, _H - 150, _W - 30, _H - 55});
     const WorldBody preRete = creaPreRete(*this);
-    holdBall(creaPallina222(*this, _W / 2, 200, theme));
+    putInPlay(creaPallina222(*this, _W / 2, 200, theme));
     // The ball passes behind the goal, and the trail over it.
     Porta& porta = creaPorta(*this);
     porta.setLeft(_W - 55);

@@ -28,7 +28,7 @@ LevelArcadeCopy::LevelArcadeCopy(Group& view, game::Game& game) : ArcadeLivesGam
     shadows_.emplace(play::BallShadows{.om_t = groundShadow, .om = creaOmbra(*this, _W, 0)});
     // Where the first arcade's ring spins up three steps a crossbar hit, this one's spins up one;
     // and its air holds a high ball longer.
-    holdBall(ball, {.ringTurnsPerHit = 1, .ambienceDrag = true});
+    putInPlay(ball, {.ringTurnsPerHit = 1, .ambienceDrag = true});
     addTrailLayer();
     // A little further left than the later ambience scenes' crossbar, at _W / 200.
     play::crossbarEnd(*this, {_W - _W / 6 - _W / 160, _H - _H / 3 - _H / 7 - _H / 300});
