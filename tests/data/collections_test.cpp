@@ -49,7 +49,7 @@ TEST_F(SavedGame, UnlocksAreKeptAndRepeatedHarmlessly) {
     ASSERT_TRUE(db->unlockField(5) && db->unlockBallAlbum(2) && db->unlockStripeAlbum(2));
     ASSERT_TRUE(db->setAmbienceInUse(
         {.background = 2, .campo = 3, .porta = 4, .anim = false, .ball = 104}));
-    ASSERT_TRUE(db->setMaskColors({{{25, 26, 27}, {100, 101, 102}, {255, 254, 253}}}));
+    ASSERT_TRUE(db->setMaskColors({{{25, 26, 27}, {100.5F, 101, 102}, {255, 254, 253}}}));
     ASSERT_TRUE(db->setLineColor({10.5F, 20, 30, 40}));
     EXPECT_TRUE(db->unlockField(5)) << "unlocking twice is no fault";
 
@@ -60,7 +60,7 @@ TEST_F(SavedGame, UnlocksAreKeptAndRepeatedHarmlessly) {
     EXPECT_TRUE(db->ballAlbumUnlocked(2));
     EXPECT_TRUE(db->stripeAlbumUnlocked(2));
     EXPECT_THAT(db->ambienceInUse(), FieldsAre(2, 3, 4, false, 104));
-    EXPECT_THAT(db->maskColors().value()[1], FieldsAre(100, 101, 102));
+    EXPECT_THAT(db->maskColors().value()[1], FieldsAre(100.5F, 101, 102));
     EXPECT_THAT(db->lineColor(), FieldsAre(10.5F, 20, 30, 40));
 }
 

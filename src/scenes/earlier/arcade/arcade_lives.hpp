@@ -107,7 +107,7 @@ private:
     void touchBall(const engine::Touch& touch);
     void step();
     void ballLeft();
-    void hitCrossbar();
+    void hitCrossbar(bool counted);
     void crossLine(const engine::Contact& contact);
     void countGoal(const play::Crossing& crossing);
     void loseLife();

@@ -27,7 +27,7 @@ void ArcadeLivesGame::attachPlay() {
         {.sensor = [this](const Contact& contact) { crossLine(contact); },
          .prerete = [this](const Contact& contact) { shakeNet(contact.velocity.x); },
          .ground = [this] { sounds_.playFile(pitchSound_, channels_.pitch); },
-         .traversa = [this] { hitCrossbar(); }});
+         .traversa = [this](bool counted) { hitCrossbar(counted); }});
 }
 
 void ArcadeLivesGame::touchBall(const Touch& touch) {
@@ -58,9 +58,10 @@ void ArcadeLivesGame::ballLeft() {
     }
 }
 
-void ArcadeLivesGame::hitCrossbar() {
-    Ball& ball = inPlay().ball;
+void ArcadeLivesGame::hitCrossbar(bool counted) {
     sounds_.play("rimbalzo_traversa", channels_.crossbar);
+    if (!counted) return;
+    Ball& ball = inPlay().ball;
     ++(ball.band_err ? counters_.errorPosts : counters_.posts);
     inPlay().showRing();
 }

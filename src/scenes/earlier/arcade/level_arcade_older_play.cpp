@@ -52,7 +52,7 @@ void LevelArcadeOlder::listenToBall() {
                  sounds_.play("rete", channels_.net);
              },
          .ground = [this] { sounds_.playFile(ground_.sound, channels_.pitch); },
-         .traversa = [this] { sounds_.play("rimbalzo_traversa", channels_.crossbar); }});
+         .traversa = [this](bool) { sounds_.play("rimbalzo_traversa", channels_.crossbar); }});
 }
 
 void LevelArcadeOlder::touchBall(const Touch& touch) {

@@ -86,7 +86,7 @@ private:
     void crossLine(const engine::Contact& contact);
     void countShot(int points, engine::Vec2 place);
     void settleGoal();
-    void hitCrossbar();
+    void hitCrossbar(bool counted);
     void addError();
     void creaPalla();
 
@@ -104,7 +104,7 @@ private:
     void countUp();
     void fineGame2();
     void stampLanded(bool beaten);
-    void offerWayOut(bool centreBackdrop = true);
+    void offerWayOut();
     void fireworks(engine::Vec2 centre, float riseLow, float riseHigh, engine::Size spread);
 
     const PointsArcade rules_;

@@ -35,7 +35,7 @@ void LevelArcadePoints::listenToBall() {
                                      sounds_.play("rete", channels_.net);
                                  },
                              .ground = [this] { sounds_.playFile(ground_.sound, channels_.pitch); },
-                             .traversa = [this] { hitCrossbar(); }});
+                             .traversa = [this](bool counted) { hitCrossbar(counted); }});
 }
 
 void LevelArcadePoints::stretch(const Touch& touch, Vec2 anchor) {
@@ -117,9 +117,9 @@ void LevelArcadePoints::settleGoal() {
     }
 }
 
-void LevelArcadePoints::hitCrossbar() {
+void LevelArcadePoints::hitCrossbar(bool counted) {
     sounds_.play("rimbalzo_traversa", channels_.crossbar);
-    ++counters_.crossbarHits;
+    if (counted) ++counters_.crossbarHits;
 }
 
 void LevelArcadePoints::addError() {

@@ -45,8 +45,8 @@ KickMenu::KickMenu(Group& view, game::Game& game)
       openedAt_(runtime().now()) {
     runtime().physics().setGravity({0, 0});
     runtime().physics().start();
-    // The music switch is not asked: these menus play it whenever nothing else does.
-    game.loopThemeSong();
+    // A music switch that shows off is off, here too.
+    game.playThemeSong();
     ball.reserve(4);
 }
 

@@ -323,8 +323,7 @@ void ThemeCustomizeCopy::store() {
     std::array<data::MaskColor, 3> masks;
     for (std::size_t k = 0; k < masks.size(); ++k) {
         const Triple& c = colours_[k];
-        masks[k] = {static_cast<int>(std::lround(c[0])), static_cast<int>(std::lround(c[1])),
-                    static_cast<int>(std::lround(c[2]))};
+        masks[k] = {c[0], c[1], c[2]};
     }
     // A missing row stores nothing; the scene leaves all the same.
     (void)game.db.setAmbienceInUse(ambience);

@@ -150,8 +150,9 @@ private:
 
     Group* linee_group_ = nullptr;
     kit::Image* lineBack_ = nullptr;
-    kit::Image* mask1_button_ = nullptr;
-    kit::Image* mask2_button_ = nullptr;
+    /// The two pattern cards, each in a holder that sets its size.
+    Group* mask1_button_ = nullptr;
+    Group* mask2_button_ = nullptr;
     ColorPanel* linePanel_ = nullptr;
 
     bool leaving_ = false;

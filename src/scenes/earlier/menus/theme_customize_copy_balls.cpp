@@ -45,7 +45,9 @@ void ThemeCustomizeCopy::buildChooser() {
     select_ = &at(createImage(band, "ambience/tasto_select.png", 75, 75), _W - 40, 60);
     Image& back = at(createImage(band, "ambience/tasto_back.png", 75, 75), 40, 60);
     Group& window = band.add<Group>();
-    window.setMask("ambience/balls_mask.png", engine::Vec2{(_W - 140) / 660, 1.1F}, {_W / 2, 55});
+    // It ends at the two buttons' inner edges, so that the balls fade out before they reach them.
+    const float windowWidth = _W - 2 * (40 + 75.0F / 2);
+    window.setMask("ambience/balls_mask.png", engine::Vec2{windowWidth / 660, 1.1F}, {_W / 2, 55});
     ballStrip_ = &window.add<Group>();
     ballStrip_->setX(_W / 2 - 50);
     const auto addEntry = [this](Node& picture, int id, int mask1, int mask2) {

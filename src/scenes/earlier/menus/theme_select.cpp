@@ -28,9 +28,24 @@ ThemeSelect::ThemeSelect(Group& view, game::Game& game)
     : Scene(view, game), total_g_(add<Group>()) {
     // Its balls stand still: nothing here needs the world to run.
     runtime().physics().pause();
-    for (const data::AmbienceEntry& row : game.db.ambiences()) buildPage(row);
+    bool choosable = false;
+    for (const data::AmbienceEntry& row : game.db.ambiences()) {
+        buildPage(row);
+        choosable = choosable || row.sbloccato;
+    }
+    if (!choosable) offerWayBack();
     game.loading.setAlpha(0);
     screenTouch_ = onScreenTouch([this](const engine::Touch& touch) { onStrip(touch); });
+}
+
+void ThemeSelect::offerWayBack() {
+    // Choosing is the way out; with nothing to choose the player would be shut in.
+    Image& back = at(createImage(*this, "tasto_back.png", kSelectSize, kSelectSize), 25, 25);
+    const auto goBack = [this] {
+        if (!leaving_) leave("menu");
+    };
+    pressable(back, Layer::Screen, goBack, {.clicks = false});
+    backKey_ = onBackKey(goBack);
 }
 
 void ThemeSelect::buildPage(const data::AmbienceEntry& row) {
@@ -61,6 +76,10 @@ void ThemeSelect::armSelect(Image& select, Choice choice) {
         if (!touch.began() || pressed_ != nullptr || leaving_) return;
         pressed_ = &select;
         pressedChoice_ = choice;
+        // The strip follows the finger that holds the button, whichever drove it before, so
+        // that its release reaches the button.
+        driver_ = touch.id;
+        dragging_ = false;
         scalingTo_ = 1;
         scaleSelect(1.1F);
     });
@@ -134,8 +153,6 @@ void ThemeSelect::snap() {
 }
 
 void ThemeSelect::choose(Choice choice) {
-    leaving_ = true;
-    screenTouch_.cancel();
     data::Ambience ambience = game.db.ambienceInUse();
     ambience.background = choice.id;
     ambience.campo = choice.id;
@@ -144,8 +161,14 @@ void ThemeSelect::choose(Choice choice) {
     ambience.anim = choice.anim;
     // A missing row stores nothing; the scene leaves all the same.
     (void)game.db.setAmbienceInUse(ambience);
-    engine::tween(game.loading).to({.alpha = 1}, 800ms).wait(300ms).then([this] {
-        runtime().scenes().change("menu");
+    leave("menu");
+}
+
+void ThemeSelect::leave(const std::string& scene) {
+    leaving_ = true;
+    screenTouch_.cancel();
+    engine::tween(game.loading).to({.alpha = 1}, 800ms).wait(300ms).then([this, scene] {
+        runtime().scenes().change(scene);
     });
 }
 

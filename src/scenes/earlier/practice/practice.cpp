@@ -154,7 +154,6 @@ Practice::~Practice() = default;
 void Practice::start() {
     if (std::exchange(started_, true)) return;
     text_->remove();
-    // Its whistle blows whatever the effects switch says, as every sound here does.
     play::countDown(
         *this, [this] { kickOff(); }, [this] { sounds_.play("fischio", channels_.startWhistle); },
         kStartWhistle);
@@ -182,7 +181,7 @@ void Practice::attachPlay() {
         {.sensor = [this](const Contact& contact) { crossLine(contact); },
          .prerete = [this](const Contact& contact) { shakeNet(contact.velocity.x); },
          .ground = [this] { sounds_.playFile(campo_.sound, channels_.pitch); },
-         .traversa = [this] { hitCrossbar(); }});
+         .traversa = [this](bool counted) { hitCrossbar(counted); }});
 }
 
 void Practice::detachPlay() {
@@ -276,9 +275,9 @@ void Practice::shakeNet(float vx) {
     sounds_.play("rete", channels_.net);
 }
 
-void Practice::hitCrossbar() {
+void Practice::hitCrossbar(bool counted) {
     sounds_.play("rimbalzo_traversa", channels_.crossbar);
-    if (level_) level_->crossbarHit(inPlay_.ball);
+    if (level_ && counted) level_->crossbarHit(inPlay_.ball);
     inPlay_.showRing();
 }
 

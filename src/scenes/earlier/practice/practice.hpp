@@ -38,7 +38,7 @@ private:
     void sweepGlove();
     void pointArrow();
     void shakeNet(float vx);
-    void hitCrossbar();
+    void hitCrossbar(bool counted);
     void crossLine(const engine::Contact& contact);
     void countGoal(const play::Crossing& crossing);
     void creaPalla();

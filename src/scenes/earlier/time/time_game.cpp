@@ -81,7 +81,7 @@ TimeGame::TimeGame(Group& view, game::Game& game, TimeMode mode)
           hidden(at(createImage(*this, "ambience/fischio_back.png", 200, 200), _W / 2, _H / 2))),
       fischio_(at(createImage(*this, "fischietto.png", 100, 70), _W + 50, _H / 2)),
       tracker_(*this),
-      pauseGroup_(*this, tracker_, sounds_, mode_.dimmed),
+      pauseGroup_(*this, tracker_, sounds_),
       fineGroup_(add<TimeEndGroup>(mode_.end)),
       top_(add<Group>()),
       exit_(*this) {
@@ -103,7 +103,7 @@ TimeGame::TimeGame(Group& view, game::Game& game, TimeMode mode)
 void TimeGame::startClock() {
     playing_ = true;
     timer_ = every(1000ms, [this] { tickTimer(); });
-    pauseButton_ = pressButton(pausa_, [this] { pausaGame(true); });
+    pauseButton_ = pressButton(pausa_, Press::Control, [this] { pausaGame(true); });
 }
 
 void TimeGame::tickTimer() {
@@ -114,16 +114,29 @@ void TimeGame::tickTimer() {
 }
 
 void TimeGame::showSeconds(int value, Vec2 place) {
-    SecondsImage& image = createSecPiuMenoImage(top_, value, 2);
-    image.setPosition(place);
-    image.setScale(0.8F);
-    image.setAlpha(0);
-    tween(image)
+    popUp(createSecPiuMenoImage(top_, value, 2), place);
+    hud_.showClock(clock_);
+}
+
+void TimeGame::popUp(Node& number, Vec2 place) {
+    number.setPosition(place);
+    number.setScale(0.8F);
+    number.setAlpha(0);
+    tween(number)
         .to({.scale = 1, .alpha = 1}, 80ms)
         .to({.y = place.y - 30, .scale = 1.1F}, 300ms)
         .to({.y = place.y - 130, .scale = 1.3F, .alpha = 0}, 400ms)
         .thenRemove();
-    hud_.showClock(clock_);
+}
+
+void TimeGame::throwStars(const FeatStars& feat, Vec2 centre, Size spread) {
+    creaFuochi(top_,
+               {.riseLow = feat.riseLow,
+                .riseHigh = feat.riseHigh,
+                .sound = sounds_.file("explosion"),
+                .centre = centre,
+                .spread = spread},
+               feat.stars);
 }
 
 void TimeGame::pausaGame(bool panel) {
@@ -136,15 +149,16 @@ void TimeGame::pausaGame(bool panel) {
         tween(hud_).to({.x = -_W / 2}, 300ms);
         tween(pausa_).to({.x = pausa_.x() + 100, .y = pausa_.y() - 100}, 300ms);
     }
-    if (panel) openPausePanel();
+    if (panel) openPausePanel(mode_.dimmed);
 }
 
-void TimeGame::openPausePanel() {
-    pauseGroup_.open([this] {
+void TimeGame::openPausePanel(float dimmed) {
+    pauseGroup_.open(dimmed, [this] {
         if (exit_.leaving()) return;
         for (PanelButton* button : pauseGroup_.buttons()) {
-            panelButtons_.push_back(pressButton(button->node, [this, button] {
+            panelButtons_.push_back(pressButton(button->node, Press::Choice, [this, button] {
                 // One press decides; the others are out of use at once.
+                if (panelButtons_.empty()) return;
                 panelButtons_.clear();
                 if (button == &pauseGroup_.resume) {
                     resumeGame();
@@ -168,12 +182,12 @@ void TimeGame::resumeGame() {
     runtime().physics().start();
     timer_.resume();
     attachPlay();
-    pauseButton_ = pressButton(pausa_, [this] { pausaGame(true); });
+    pauseButton_ = pressButton(pausa_, Press::Control, [this] { pausaGame(true); });
 }
 
 void TimeGame::fineSbloc() {
     if (!fineBandTran_) {
-        openPausePanel();
+        openPausePanel(mode_.dimmedAfterUnlock);
         return;
     }
     offerWayOut();
@@ -184,7 +198,8 @@ void TimeGame::offerWayOut() {
     for (PanelButton* button : {&fineGroup_.menu, &fineGroup_.retry}) {
         tween(button->node).to({.x = button->rest.x}, 200ms).then([this, button] {
             if (exit_.leaving()) return;
-            panelButtons_.push_back(pressButton(button->node, [this, button] {
+            panelButtons_.push_back(pressButton(button->node, Press::Choice, [this, button] {
+                if (panelButtons_.empty()) return;
                 panelButtons_.clear();
                 cambiaScena(button == &fineGroup_.menu ? "menu" : mode_.retryScene);
             }));

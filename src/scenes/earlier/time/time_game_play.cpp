@@ -1,4 +1,5 @@
 #include "engine/runtime.hpp"
+#include "play/ball_contacts.hpp"
 #include "play/effects.hpp"
 #include "scenes/earlier/time/time_game.hpp"
 
@@ -23,7 +24,18 @@ void TimeGame::attachPlay() {
     kick_ = inPlay_.circle.onTouch([this](const Touch& touch) {
         if (playing_) touchBall(touch);
     });
-    contacts_ = ball_.body.onContact(*this, [this](const Contact& contact) { meet(contact); });
+    contacts_ =
+        play::routeContacts(*this, ball_,
+                            {.sensor = [this](const Contact& contact) { crossLine(contact); },
+                             .prerete =
+                                 [this](const Contact&) {
+                                     if (ambience_.anim != 1) return;
+                                     porta_.play();
+                                     meta_porta_.play();
+                                     sounds_.play("rete", channels_.net);
+                                 },
+                             .ground = [this] { sounds_.playFile(ground_.sound, channels_.pitch); },
+                             .traversa = [this](bool counted) { hitCrossbar(counted); }});
 }
 
 void TimeGame::detachPlay() {
@@ -101,41 +113,17 @@ void TimeGame::ballLeft() {
     }
 }
 
-void TimeGame::meet(const Contact& contact) {
-    const std::string& other = contact.other.myName();
-    if (contact.phase == Contact::Phase::Ended) {
-        if (other == "Traversa" && !ball_.bandRete && !ball_.sensor_band) {
-            ball_.bandSparato = false;
-        }
-        return;
-    }
-    ball_.band_col = true;
-    if (other == "sensor") {
-        crossLine(contact);
-    } else if (other == "prerete") {
-        if (!ambience_.anim) return;
-        porta_.play();
-        meta_porta_.play();
-        sounds_.play("rete", channels_.net);
-    } else if (other == "Ground") {
-        sounds_.playFile(ground_.sound, channels_.pitch);
-    } else if (other == "Traversa") {
-        hitCrossbar();
-    }
-}
-
-void TimeGame::hitCrossbar() {
+void TimeGame::hitCrossbar(bool counted) {
     sounds_.play("rimbalzo_traversa", channels_.crossbar);
-    ++ball_.countTraversa;
+    // A served ball that strikes the crossbar by itself wins neither a hit nor seconds.
+    if (!counted) return;
     ++score_.crossbarHits;
-    ball_.band_col = false;
     if (!ball_.band_err) return;
     clock_.gain(kCrossbarBonus);
     showSeconds(kCrossbarBonus, ball_.position());
 }
 
 void TimeGame::crossLine(const Contact& contact) {
-    if (ball_.bandRete || ball_.sensor_band) return;
     lineCrossed(contact);
     sounds_.play("fischio", channels_.goal);
     ball_.sensor_band = true;
