@@ -35,7 +35,7 @@ void ArcadeBall::aimAt(BallTarget target) {
 void ArcadeBall::kick(Vec2 finger, Vec2 foot) {
     ball.bandSparato = true;
     ball.band_col = false;
-    const Vec2 push = arcadeKick(finger);
+    const Vec2 push = kickFrom(finger, kArcadeKick);
     ball.body.setVelocity(push);
     ball.body.applyForce(push, foot);
     hideRings();
@@ -117,10 +117,11 @@ void ArcadeBall::fly() {
         body.setSpin(body.spin() * 0.98F);
         body.applyForce(ambienceDrag(velocity));
     } else {
-        body.setSpin(body.spin() * arcadeDragKept(speed));
-        body.applyForce(arcadeDrag(velocity));
+        body.setSpin(body.spin() * dragKept(speed, kArcadeRules.air));
+        body.applyForce(dragOn(velocity, kArcadeRules.air));
     }
-    if (!ball.sensor_band && !ball.band_col) body.applyForce(arcadeCurve(velocity, body.spin()));
+    if (!ball.sensor_band && !ball.band_col)
+        body.applyForce(curveOn(velocity, body.spin(), kArcadeRules.curve));
 }
 
 Timer ArcadeBall::afterThisBall(Millis delay, std::function<void()> action) {

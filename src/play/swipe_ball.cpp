@@ -36,10 +36,10 @@ SwipeBall::~SwipeBall() {
     }
 }
 
-void SwipeBall::kick(Vec2 finger, Vec2 foot, const ArcadeKick& limits) {
+void SwipeBall::kick(Vec2 finger, Vec2 foot, const KickRule& limits) {
     ball.bandSparato = true;
     ball.band_col = false;
-    const Vec2 push = arcadeKick(finger, limits);
+    const Vec2 push = kickFrom(finger, limits);
     ball.body.setVelocity(push);
     ball.body.applyForce(push, foot);
     c.setAlpha(0);

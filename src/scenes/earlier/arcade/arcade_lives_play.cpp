@@ -81,7 +81,7 @@ void ArcadeLivesGame::countGoal(const play::Crossing& crossing) {
         loseLife();
         return;
     }
-    const int points = play::arcadePoints(crossing, ball, _H);
+    const int points = play::goalPoints(crossing, ball, _H, play::kArcadeRules.points);
     play::floatPoints(*this, points, crossing.position);
     counters_.points += points;
     ++counters_.goals;

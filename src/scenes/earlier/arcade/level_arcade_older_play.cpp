@@ -12,7 +12,7 @@ using namespace kit;
 namespace {
 
 /// Its kick never sends a ball back faster than this.
-constexpr play::ArcadeKick kOlderKick{.least = {-100, -1200}};
+constexpr play::KickRule kOlderKick{.least = {-100, -1200}, .most = {1200, 1200}};
 
 }  // namespace
 
@@ -100,7 +100,7 @@ void LevelArcadeOlder::settleGoal(const play::Crossing& crossing) {
         addError();
         return;
     }
-    const int points = play::arcadePoints(crossing, ball, _H);
+    const int points = play::goalPoints(crossing, ball, _H, play::kArcadeRules.points);
     play::floatPoints(top_, points, crossing.position);
     counters_.points += points;
     ++counters_.goals;

@@ -84,7 +84,8 @@ void LevelArcadePoints::crossLine(const Contact& contact) {
     }
     sounds_.play("fischio", channels_.goal);
     if (!ball.band_err)
-        countShot(play::arcadePoints({contact.position, contact.velocity}, ball, _H),
+        countShot(play::goalPoints({contact.position, contact.velocity}, ball, _H,
+                                   play::kArcadeRules.points),
                   contact.position);
     ball.sensor_band = true;
     // Bound to this ball: it ends with it, whatever comes first.

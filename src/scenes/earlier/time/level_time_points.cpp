@@ -86,7 +86,8 @@ void LevelTimePoints::lineCrossed(const engine::Contact& contact) {
 }
 
 void LevelTimePoints::scoreShot(const engine::Contact& contact) {
-    const int shot = play::arcadePoints({contact.position, contact.velocity}, ball_, _H);
+    const int shot = play::goalPoints({contact.position, contact.velocity}, ball_, _H,
+                                      play::kArcadeRules.points);
     if (shot > bestShot_) {
         // Kept at once: it survives a game that is left before its end.
         static_cast<void>(game.db.raiseBestShot(shot));
