@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "kit/base.hpp"
-#include "kit/earlier/value_slider.hpp"
+#include "kit/earlier/color_sliders.hpp"
 
 namespace scenes {
 
@@ -18,14 +18,12 @@ class ColorPanel : public kit::Gruppo {
 public:
     ColorPanel(Group& parent, int k, Triple& color, engine::Rect& target);
 
-    const std::vector<kit::ValueSlider*>& sliders() const { return sliders_; }
+    const std::vector<kit::ValueSlider*>& sliders() const { return sliders_.sliders(); }
 
 private:
     void fit();
 
-    Triple& color_;
-    engine::Rect& target_;
-    std::vector<kit::ValueSlider*> sliders_;
+    kit::ColorSliders sliders_;
 };
 
 }  // namespace scenes
