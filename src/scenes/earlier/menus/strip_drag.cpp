@@ -10,6 +10,11 @@ constexpr float kDragStart2 = 40;
 
 }  // namespace
 
+StripStep stepStrip(float x, float dx, float first, float last, float screenWidth) {
+    const bool outwards = (x > first && dx > 0) || (x < last && dx < 0);
+    return {.x = x + (outwards ? dx / (screenWidth / 80) : dx), .resisted = outwards};
+}
+
 StripDrag::StripDrag(engine::Owner& owner, float screenWidth)
     : owner_(owner),
       screenWidth_(screenWidth),
@@ -69,9 +74,7 @@ void StripDrag::onTouch(const engine::Touch& touch) {
 
 void StripDrag::dragBy(float dx, engine::Millis time) {
     engine::Node& group = *strip_.group;
-    const float x = group.x();
-    const bool outwards = (x > strip_.first && dx > 0) || (x < strip_.last && dx < 0);
-    group.setX(x + (outwards ? dx / (screenWidth_ / 80) : dx));
+    group.setX(stepStrip(group.x(), dx, strip_.first, strip_.last, screenWidth_).x);
     // Two moves in one instant would divide by nothing.
     const engine::Millis dt = std::max(time - finger_.lastTime, engine::Millis(1));
     finger_.speed = (group.x() - finger_.lastStripX) / static_cast<float>(dt.count());

@@ -8,6 +8,14 @@
 
 namespace scenes {
 
+/// A strip's x after a finger's step of `dx`, and whether the strip gave way: past either end, a
+/// finger that moves further out moves it only 80 units for a screen's width.
+struct StripStep {
+    float x;
+    bool resisted;
+};
+StripStep stepStrip(float x, float dx, float first, float last, float screenWidth);
+
 /// The older editor's one drag, which its page strips and its ball chooser take turns with: it
 /// moves a strip sideways with the finger, gives way a little past either end, lets the strip
 /// glide on after the release and then hands it to the strip's snap.

@@ -5,6 +5,7 @@
 #include <fmt/core.h>
 
 #include "scenes/earlier/menus/ambience_layers.hpp"
+#include "scenes/earlier/menus/leave_under_loading.hpp"
 
 namespace scenes {
 namespace {
@@ -221,10 +222,7 @@ void ThemeCustomizeCopy::leave(const std::string& scene) {
     drag_.end();
     fieldMask_.cancel();
     spin_.cancel();
-    tween(game.loading).to({.alpha = 1}, 800ms).wait(300ms).then([this, scene] {
-        runtime().physics().pause();
-        runtime().scenes().change(scene);
-    });
+    leaveUnderLoading(*this, scene);
 }
 
 }  // namespace scenes

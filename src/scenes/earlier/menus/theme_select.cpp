@@ -5,6 +5,8 @@
 #include <fmt/core.h>
 
 #include "kit/arcade/arcade_ball.hpp"
+#include "scenes/earlier/menus/leave_under_loading.hpp"
+#include "scenes/earlier/menus/strip_drag.hpp"
 
 namespace scenes {
 namespace {
@@ -109,11 +111,10 @@ void ThemeSelect::onStrip(const engine::Touch& touch) {
 }
 
 void ThemeSelect::dragBy(float dx) {
-    const float x = total_g_.x();
     const float last = -_W * static_cast<float>(pages_ - 1);
-    const bool outwards = (x > 0 && dx > 0) || (x < last && dx < 0);
-    bandFine_ = outwards;
-    total_g_.setX(x + (outwards ? dx * 80 / _W : dx));
+    const StripStep step = stepStrip(total_g_.x(), dx, 0, last, _W);
+    bandFine_ = step.resisted;
+    total_g_.setX(step.x);
 }
 
 void ThemeSelect::onSelect(const engine::Touch& touch) {
@@ -167,9 +168,7 @@ void ThemeSelect::choose(Choice choice) {
 void ThemeSelect::leave(const std::string& scene) {
     leaving_ = true;
     screenTouch_.cancel();
-    engine::tween(game.loading).to({.alpha = 1}, 800ms).wait(300ms).then([this, scene] {
-        runtime().scenes().change(scene);
-    });
+    leaveUnderLoading(*this, scene);
 }
 
 }  // namespace scenes
