@@ -11,14 +11,9 @@ namespace {
 
 using namespace kit;
 
-// Not the kit pickers' swatch rows: this editor names its rows in words, and its sliders take the
-// room the words leave.
 constexpr float kWidth = 380;
-constexpr float kTitleCentre = 190;
-constexpr float kTitleTop = 11;
 constexpr float kLabelLeft = 19;
 constexpr float kLabelGap = 20;
-constexpr float kSliderGap = 10;
 constexpr float kSize = 24;
 
 engine::Text& label(Group& panel, const std::string& text) {
@@ -33,7 +28,7 @@ ColorPanel::ColorPanel(Group& parent, int k, Triple& color, engine::Rect& target
     : Gruppo(parent),
       sliders_(color, [&target](std::span<const float> shown) { target.setFill(colorOf(shown)); }) {
     auto& title = label(*this, fmt::format("Color {}", k));
-    title.setPosition(kTitleCentre - title.width() / 2, kTitleTop);
+    title.setPosition(190 - title.width() / 2, 11);
     std::array<engine::Text*, 3> labels{&label(*this, "Red:"), &label(*this, "Green:"),
                                         &label(*this, "Blue:")};
     float top = title.box().bottom;
@@ -41,7 +36,7 @@ ColorPanel::ColorPanel(Group& parent, int k, Triple& color, engine::Rect& target
         row->setPosition(kLabelLeft, top);
         top = row->box().bottom + kLabelGap;
     }
-    const float sliderLeft = kLabelLeft + labels[1]->width() + kSliderGap;
+    const float sliderLeft = kLabelLeft + labels[1]->width() + 10;
     for (const engine::Text* row : labels) {
         const engine::Box box = row->box();
         // The rounded look of this editor, where the kit's pickers have the flat one.

@@ -12,8 +12,9 @@ namespace scenes {
 using Triple = std::array<float, 3>;
 
 /// The older editor's colour panel: a title, a slider for each of red, green and blue, and a
-/// frame; each move sets the colour it is given and paints the target at once. It fits itself
-/// into a quarter of the screen.
+/// frame; each move sets the colour it is given and paints the target at once. Where the kit's
+/// pickers show a swatch, it names each row in words, and its sliders take the room left. It
+/// fits itself into a quarter of the screen.
 class ColorPanel : public kit::Gruppo {
 public:
     ColorPanel(Group& parent, int k, Triple& color, engine::Rect& target);

@@ -3,12 +3,6 @@
 #include <algorithm>
 
 namespace scenes {
-namespace {
-
-/// How far a finger moves before a press becomes a drag: the root of 40.
-constexpr float kDragStart2 = 40;
-
-}  // namespace
 
 StripStep stepStrip(float x, float dx, float first, float last, float screenWidth) {
     const bool outwards = (x > first && dx > 0) || (x < last && dx < 0);

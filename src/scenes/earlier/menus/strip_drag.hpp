@@ -8,6 +8,9 @@
 
 namespace scenes {
 
+/// How far a finger moves sideways before a press on a strip becomes a drag: the root of 40.
+inline constexpr float kDragStart2 = 40;
+
 /// A strip's x after a finger's step of `dx`, and whether the strip gave way: past either end, a
 /// finger that moves further out moves it only 80 units for a screen's width.
 struct StripStep {

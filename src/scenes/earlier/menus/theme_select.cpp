@@ -14,8 +14,6 @@ namespace {
 using namespace std::chrono_literals;
 using namespace kit;
 
-/// How far a finger moves before a press becomes a drag: the root of 40.
-constexpr float kDragStart2 = 40;
 constexpr float kSelectSize = 40;
 constexpr engine::Millis kSnap = 200ms;
 constexpr engine::Millis kSwell = 100ms;
