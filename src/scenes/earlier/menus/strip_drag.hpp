@@ -40,6 +40,8 @@ public:
 
     /// Listens to the screen's touches for `owner`, whose width sets how far a strip gives way.
     StripDrag(engine::Owner& owner, float screenWidth);
+    StripDrag(const StripDrag&) = delete;
+    StripDrag& operator=(const StripDrag&) = delete;
 
     /// The drag follows this strip from the next finger on.
     void attach(Strip strip);
