@@ -1,5 +1,6 @@
 #include "scenes/earlier/menus/theme_customize_copy.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 #include <fmt/core.h>
