@@ -1,5 +1,7 @@
 #include "play/arcade_ball.hpp"
 
+#include "play/ball_kick.hpp"
+
 namespace play {
 namespace {
 
@@ -33,11 +35,7 @@ void ArcadeBall::aimAt(BallTarget target) {
 }
 
 void ArcadeBall::kick(Vec2 finger, Vec2 foot, const KickRule& rule) {
-    ball.bandSparato = true;
-    ball.band_col = false;
-    const Vec2 push = kickFrom(finger, rule);
-    ball.body.setVelocity(push);
-    ball.body.applyForce(push, foot);
+    kickBall(ball, finger, foot, rule);
     hideRings();
 }
 
