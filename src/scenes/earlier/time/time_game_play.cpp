@@ -30,7 +30,7 @@ void TimeGame::detachPlay() {
 void TimeGame::kick(Vec2 finger, Vec2 foot, Vec2 flash, float angle) {
     if (!inPlay_.kickable()) return;
     inPlay_.kick(finger, foot, kTimeKick);
-    play::hitMark(top_, flash, angle);
+    play::hitMark(top_, flash, angle, play::kSwipeHitMark);
     sounds_.play("rimbalzo_terra", channels_.kick);
 }
 
