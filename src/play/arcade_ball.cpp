@@ -4,12 +4,12 @@ namespace play {
 namespace {
 
 BallFlight flightOf(const ArcadeFlight& style) {
-    BallFlight flight{.settlesUntilKicked = true, .curve = kArcadeRules.curve, .staysHigh = true};
-    // Not the ambience air of the swiping modes: it wears the spin down too.
-    if (style.ambienceDrag) {
-        flight.air = AmbienceAir{.spinKept = 0.98F};
-    } else {
+    BallFlight flight{
+        .settlesUntilKicked = true, .curve = style.curve, .staysHigh = style.sinksOnlyLow};
+    if (!style.ambienceDrag) {
         flight.air = kArcadeRules.air;
+    } else if (style.spinFades) {
+        flight.air = AmbienceAir{.spinKept = 0.98F};
     }
     return flight;
 }

@@ -17,6 +17,13 @@ struct ArcadeFlight {
     BallTarget first;
     BallTarget served;
     float ringAlpha = 0.8F;
+    /// What a spin does to the ball in free flight.
+    std::variant<CurveRule, SwipeCurve> curve = kArcadeRules.curve;
+    /// The air of the ambience scenes takes a fiftieth of the spin each frame.
+    bool spinFades = true;
+    /// A kicked ball that stops high on the pitch, on the crossbar say, stays there and may be
+    /// kicked again; otherwise it sinks wherever it stops.
+    bool sinksOnlyLow = true;
 };
 
 /// The one ball of an arcade game, used again for every serve, with its kick zone and the ring of
@@ -29,13 +36,17 @@ public:
     /// The ring of an error ball.
     Image& c2;
 
-    /// Sets it moving, and spinning by how far from its centre the finger passed.
-    void kick(Vec2 finger, Vec2 foot) { kickBy(finger, foot, kArcadeKick); }
+    /// Sets it moving by `rule`, and spinning by how far from its centre the finger passed.
+    void kick(Vec2 finger, Vec2 foot, const KickRule& rule = kArcadeKick) {
+        kickBy(finger, foot, rule);
+    }
     /// A new ball: its flags cleared, in its place, moving.
     void serve(const ArcadeServe& serve, bool errorBall);
-    /// One frame of play: as `follow`, and drag and curve act on a kicked ball; one that has
-    /// come to rest low on the pitch sinks.
+    /// One frame of play: as `follow`, then as `flightStep`.
     void fly();
+    /// One frame of flight: a ball not yet kicked is damped; drag and curve act on a kicked ball;
+    /// one that has come to rest is `stopped`.
+    void flightStep() { flight(); }
 
     /// Runs `action` later, unless another ball has been served meanwhile.
     Timer afterThisBall(Millis delay, std::function<void()> action);

@@ -48,13 +48,6 @@ Image* errorRingOf(Group& parent, const BallLook& look, Vec2 place) {
 
 }  // namespace
 
-void castShadows(const Ball& ball, Image& om, Image& om_t) {
-    om.setPosition(ball.position());
-    om_t.setX(ball.x());
-    const float gap = om_t.y() - ball.y();
-    if (gap > 0) om_t.setScale(std::clamp(1 / (gap / 100 + 0.9F), 0.2F, 1.0F));
-}
-
 BallCore::BallCore(Group& parent, Ball& ball, Vec2 zoneAt, BallLook look,
                    std::optional<BallShadows> shadows)
     : ball(ball),
@@ -112,7 +105,7 @@ void BallCore::aimAt(BallTarget target) {
 }
 
 void BallCore::placeCompanions() {
-    if (shadows_) castShadows(ball, shadows_->om, shadows_->om_t);
+    if (shadows_) shadows_->place(ball);
     circle.setPosition(ball.position());
     c.setPosition(ball.position());
     if (errorRing_ != nullptr) errorRing_->setPosition(ball.position());

@@ -4,6 +4,7 @@
 #include <string>
 #include <variant>
 
+#include "play/ball_shadows.hpp"
 #include "play/rules.hpp"
 
 namespace play {
@@ -47,15 +48,6 @@ struct BallLook {
     int ringTurnsPerHit = 0;
     BallFlight flight;
 };
-
-/// A ball's shadow, and its shadow on the ground line.
-struct BallShadows {
-    Image& om_t;
-    Image& om;
-};
-
-/// Moves the shadows with the ball; the one on the ground shrinks as the ball rises.
-void castShadows(const Ball& ball, Image& om, Image& om_t);
 
 /// A ball of the earlier modes with what follows it: its kick zone, its rings and any shadows.
 /// The zone and the rings are made in `parent` in drawing order.

@@ -34,7 +34,7 @@ ArcadeLivesGame::ArcadeLivesGame(Group& view, game::Game& game)
     : Scene(view, game),
       sounds_(*this),
       record_(game.db.bestArcadePoints()),
-      errorBallPeriod_(runtime().random().between(rules_.shortestPeriod, rules_.longestPeriod)),
+      errorBalls_(runtime().random(), rules_.errorPeriods),
       counters_{.goals = rules_.startGoals, .points = rules_.startPoints},
       exit_(*this) {
     runtime().physics().start();
@@ -47,24 +47,50 @@ ArcadeLivesGame::ArcadeLivesGame(Group& view, game::Game& game)
     }
 }
 
-void ArcadeLivesGame::begin(ArcadeLivesParts parts) {
-    parts_.emplace(std::move(parts));
-    ArcadeLivesParts& built = *parts_;
-    creaImmagineTrasparente(built.strGroup).setPosition(_W / 2, _H / 2);
-    built.fischio.setPosition(_W / 2, _H / 2);
-    built.fischio.setScale(2);
-    built.fischio.setAlpha(0);
+ArcadeLivesGame::Board::Board(ArcadeLivesGame& scene, play::ArcadePausePanel::PanelMaker panel)
+    : errGroup(creaGruppoErrori(scene, scene.rules_.lives, "error.mp3", scene)),
+      scoreGroup(
+          creaGruppoPunti(scene, scene.rules_.startPoints, scene.rules_.startGoals, scene.record_)),
+      hud(scene, scoreGroup, 5, errGroup, 5),
+      fischio(createImage(scene, "fischietto.png", 150, 105)),
+      pauseGroup(scene, panel) {
+    fischio.setPosition(scene._W / 2, scene._H / 2);
+    fischio.setScale(2);
+    fischio.setAlpha(0);
+}
+
+play::ArcadeBall& ArcadeLivesGame::putInPlay(Ball& ball, const play::ArcadeFlight& flight) {
+    play::ArcadeBall& inPlay = inPlay_.emplace(*this, ball, flight);
+    ball.body.setVelocity({-200, 0});
+    inPlay.c.setAlpha(1);
+    return inPlay;
+}
+
+Group& ArcadeLivesGame::addTrailLayer() {
+    Group& layer = add<Group>();
+    creaImmagineTrasparente(layer).setPosition(_W / 2, _H / 2);
+    strGroup_ = layer;
+    return layer;
+}
+
+void ArcadeLivesGame::begin(const ArcadeLivesSetup& setup) {
+    pitchSound_ = setup.pitchSound;
+    Board& built = board_.emplace(*this, setup.pausePanel);
 
     TextObject& text = creaTextGoalWidth(*this, "Tap on your screen when you are ready to START",
                                          20, kScoreGold, _W / 2);
     text_ = at(text.centreLines(), _W / 2, _H / 2);
-    liftClearOf(text, built.inPlay.c);
+    liftClearOf(text, inPlay().c);
 
     attachPlay();
     tracker_.emplace(*this);
-    trail_.emplace(*this, built.strGroup, built.trail);
-    if (built.toggles)
-        toggles_.emplace(*this, built.pauseGroup.group, *tracker_, sounds_, *built.toggles);
+    trail_.emplace(*this, strGroup(), setup.trail);
+    if (setup.toggles) {
+        toggles_.emplace(*this, built.pauseGroup.group, *tracker_, sounds_, *setup.toggles);
+        pauseMenu_.emplace(built.pauseGroup, *toggles_, *tracker_);
+    } else {
+        pauseMenu_.emplace(built.pauseGroup, *tracker_);
+    }
     listenToPauseButton();
     tracker_->onRelease = [this] { start(); };
     game.loading.setAlpha(0);

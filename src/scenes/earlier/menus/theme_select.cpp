@@ -5,6 +5,8 @@
 #include <fmt/core.h>
 
 #include "kit/arcade/arcade_ball.hpp"
+#include "scenes/earlier/menus/leave_under_loading.hpp"
+#include "scenes/earlier/menus/strip_drag.hpp"
 
 namespace scenes {
 namespace {
@@ -12,8 +14,6 @@ namespace {
 using namespace std::chrono_literals;
 using namespace kit;
 
-/// How far a finger moves before a press becomes a drag: the root of 40.
-constexpr float kDragStart2 = 40;
 constexpr float kSelectSize = 40;
 constexpr engine::Millis kSnap = 200ms;
 constexpr engine::Millis kSwell = 100ms;
@@ -109,11 +109,10 @@ void ThemeSelect::onStrip(const engine::Touch& touch) {
 }
 
 void ThemeSelect::dragBy(float dx) {
-    const float x = total_g_.x();
     const float last = -_W * static_cast<float>(pages_ - 1);
-    const bool outwards = (x > 0 && dx > 0) || (x < last && dx < 0);
-    bandFine_ = outwards;
-    total_g_.setX(x + (outwards ? dx * 80 / _W : dx));
+    const StripStep step = stepStrip(total_g_.x(), dx, 0, last, _W);
+    bandFine_ = step.resisted;
+    total_g_.setX(step.x);
 }
 
 void ThemeSelect::onSelect(const engine::Touch& touch) {
@@ -167,9 +166,7 @@ void ThemeSelect::choose(Choice choice) {
 void ThemeSelect::leave(const std::string& scene) {
     leaving_ = true;
     screenTouch_.cancel();
-    engine::tween(game.loading).to({.alpha = 1}, 800ms).wait(300ms).then([this, scene] {
-        runtime().scenes().change(scene);
-    });
+    leaveUnderLoading(*this, scene);
 }
 
 }  // namespace scenes

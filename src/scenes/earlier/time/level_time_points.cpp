@@ -2,6 +2,7 @@
 
 #include "engine/runtime.hpp"
 #include "kit/arcade/star_burst.hpp"
+#include "play/effects.hpp"
 #include "play/press.hpp"
 
 namespace scenes {
@@ -43,9 +44,9 @@ TimeMode pointsMode(const game::Game& game, Size screen) {
                     .firstGap = 10,
                     .redrawGap = 5},
             .ambienceBall = true,
+            .goal = {.ownField = true, .sensorHeight = 90},
             .pauseSize = 40,
             .pauseWaits = false,
-            .sensorHeight = 90,
             .firstBall = {screen.width, 0},
             .firstVelocity = {-200, 0},
             .firstTarget = {.hitRadius = 15, .ringSize = 30},
@@ -94,7 +95,7 @@ void LevelTimePoints::scoreShot(const engine::Contact& contact) {
         bestShot_ = shot;
         showBestShot();
     }
-    popUp(createPuntiImage2(top_, shot, 2, false), contact.position);
+    play::floatUp(createPuntiImage2(top_, shot, 2, false), contact.position);
     score_.points += shot;
     ++score_.goals;
     hud_.showScore(score_.points);

@@ -8,11 +8,11 @@
 #include "kit/arcade/arcade_ball.hpp"
 #include "kit/arcade/count_up.hpp"
 #include "kit/arcade/star_burst.hpp"
-#include "kit/level/world_bodies.hpp"
+#include "play/ambience_goal.hpp"
 #include "play/arcade_ball.hpp"
 #include "play/fixed_sounds.hpp"
-#include "play/goal_rig.hpp"
 #include "play/scene_exit.hpp"
+#include "play/shadowed_ball.hpp"
 #include "scenes/earlier/time/time_end_group.hpp"
 #include "scenes/earlier/time/time_hud.hpp"
 #include "scenes/earlier/time/time_pause_panel.hpp"
@@ -20,15 +20,10 @@
 
 namespace scenes {
 
-/// Channels of the time modes' sounds; the count-up's beeps take 20 to 24.
-struct TimeChannels {
-    int kick = 2;
-    int crossbar = 4;
-    int goal = 5;
-    int finalWhistle = 6;
-    int pitch = 7;
+/// Channels of the time modes' sounds: the arcade pitches', and the crash of the end's stamp. The
+/// count-up's beeps take 20 to 24.
+struct TimeChannels : play::ArcadeChannels {
     int crash = 13;
-    int net = 18;
 };
 
 /// A burst of stars that a mode throws for one of its feats, and which way the stars rise.
@@ -54,10 +49,10 @@ struct TimeMode {
     TimeHudLook hud;
     /// The ball in the ambience's look, rather than the plain one.
     bool ambienceBall;
+    play::AmbienceGoalLook goal;
     float pauseSize;
     /// The pause button waits off the screen until play starts.
     bool pauseWaits;
-    float sensorHeight;
     /// Where the first ball comes from, and how.
     engine::Vec2 firstBall;
     engine::Vec2 firstVelocity;
@@ -122,8 +117,6 @@ protected:
     void resumeGame();
     void cambiaScena(const std::string& target);
     void showSeconds(int value, engine::Vec2 place);
-    /// A number shown in play pops up from `place` and fades away.
-    void popUp(engine::Node& number, engine::Vec2 place);
     void throwStars(const FeatStars& feat, engine::Vec2 centre, engine::Size spread = {});
     /// Play is on: neither paused nor over nor leaving.
     bool playing() const { return playing_; }
@@ -146,19 +139,11 @@ protected:
     bool fineBandTran_ = false;
 
     // The layers, back to front.
-    engine::Image& background_;
-    engine::Image& campo_;
-    play::GoalLayer& porta_;
-    kit::WorldBody rect_;
-    kit::WorldBody rete_;
-    kit::WorldBody pre_rete_;
-    engine::Image& om_t_;
+    play::AmbienceGoalBack goalBack_;
+    play::ShadowedBall shadowed_;
     kit::Ball& ball_;
-    engine::Image& om_;
     play::ArcadeBall inPlay_;
-    kit::WorldBody traversa_;
-    play::GoalLayer& meta_porta_;
-    kit::WorldBody ground_;
+    play::AmbienceGoalFront goalFront_;
     TimeHud& hud_;
     engine::Image& pausa_;
     engine::Image& fischio_back_;
@@ -174,7 +159,6 @@ private:
     void detachPlay();
     void step();
     void follow();
-    void flight();
     void ballLeft();
     void hitCrossbar(bool counted);
     void crossLine(const engine::Contact& contact);

@@ -1,0 +1,21 @@
+#include "play/ball_shadows.hpp"
+
+#include <algorithm>
+
+namespace play {
+
+void BallShadows::place(const kit::Ball& ball) {
+    om.setPosition(ball.position());
+    om_t.setX(ball.x());
+    // Under the line, the ball keeps the last size it gave its shadow.
+    const float rise = om_t.y() - ball.y();
+    if (rise > 0) om_t.setScale(std::clamp(1 / (rise / 100 + 0.9F), 0.2F, 1.0F));
+}
+
+void BallShadows::follow(const kit::Ball& ball) {
+    place(ball);
+    om.setAlpha(ball.alpha());
+    om_t.setAlpha(ball.alpha());
+}
+
+}  // namespace play
