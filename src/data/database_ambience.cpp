@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "data/connection.hpp"
 #include "data/database.hpp"
 
@@ -7,6 +9,12 @@ namespace {
 std::vector<int> idsOf(Connection& sql, const std::string& table, int album) {
     const auto read = [](Row row) { return row.number("id"); };
     return sql.all(read, "SELECT id FROM " + table + " WHERE album = ? ORDER BY id", album);
+}
+
+/// A saved number that names no ambience of the catalogue (0, a text, NULL, one past the last)
+/// reads as the first ambience, as a missing row does, so that every scene can draw it.
+int named(const std::vector<int>& catalogue, int number) {
+    return std::ranges::find(catalogue, number) != catalogue.end() ? number : Ambience{}.background;
 }
 
 AlbumBall readAlbumBall(Row row) {
@@ -23,8 +31,16 @@ Ambience Database::ambienceInUse() const {
                         .anim = row.number("anim"),
                         .ball = row.number("ball")};
     };
-    return sql_->first(read, "SELECT * FROM ambientation_in_use_000 WHERE id = 1")
-        .value_or(Ambience{});
+    Ambience ambience = sql_->first(read, "SELECT * FROM ambientation_in_use_000 WHERE id = 1")
+                            .value_or(Ambience{});
+    const std::vector<int> catalogue = sql_->all([](Row row) { return row.number("id"); },
+                                                 "SELECT id FROM ambientation_of_game_000");
+    for (int* number : {&ambience.background, &ambience.campo, &ambience.porta}) {
+        *number = named(catalogue, *number);
+    }
+    // Nor does a ball value below 1 name a ball.
+    if (ambience.ball < 1) ambience.ball = Ambience{}.ball;
+    return ambience;
 }
 
 bool Database::setAmbienceInUse(const Ambience& ambience) {

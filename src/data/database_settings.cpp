@@ -44,7 +44,7 @@ bool Database::setLanguage(Language language) {
 std::optional<std::array<MaskColor, 3>> Database::maskColors() const {
     if (sql_->number("SELECT count(*) FROM sqlite_schema WHERE name = 'mask_000'") == 0) return {};
     const auto read = [](Row row) {
-        return MaskColor{row.number("red"), row.number("green"), row.number("blue")};
+        return MaskColor{row.fraction("red"), row.fraction("green"), row.fraction("blue")};
     };
     const auto colors = sql_->all(read, "SELECT * FROM mask_000 WHERE id IN (1, 2, 3) ORDER BY id");
     if (colors.size() != 3) return {};

@@ -36,11 +36,11 @@ struct HelpRow {
 /// What the player can do outside the game for golden balls, once each.
 enum class FreeReward { Rate, Facebook, Twitter, Try };
 
-/// A colour of the presentation ball, in components from 0 to 255.
+/// A colour of the presentation ball, in components from 0 to 255, with their fractions.
 struct MaskColor {
-    int red = 0;
-    int green = 0;
-    int blue = 0;
+    float red = 0;
+    float green = 0;
+    float blue = 0;
 };
 
 }  // namespace data

@@ -37,9 +37,18 @@ void Audio::rewind(int channel) {
     speaker_.rewind(channel);
 }
 
+void Audio::switchEffects(bool on) {
+    effectsOn_ = on;
+    for (int channel = kMusicChannel + 1; channel <= kChannels; ++channel) {
+        speaker_.setVolume(channel, on ? 1 : 0);
+    }
+}
+
 std::optional<int> Audio::choose(const PlayOptions& options) const {
-    if (!options.channel) return freeChannel();
-    return busy(*options.channel) ? std::nullopt : options.channel;
+    const auto channel = options.channel ? options.channel : freeChannel();
+    if (!channel || busy(*channel)) return {};
+    if (!effectsOn_ && *channel != kMusicChannel) return {};
+    return channel;
 }
 
 void Audio::advanceTo(Millis now) {

@@ -42,6 +42,10 @@ public:
     void rewind(int channel);
     void setVolume(int channel, float volume) { speaker_.setVolume(channel, volume); }
 
+    /// Off, an effect starts on no channel but the music's, and those that sound fall silent; on,
+    /// every channel but the music's is at full volume. On from the start.
+    void switchEffects(bool on);
+
 private:
     friend class Runtime;
 
@@ -58,12 +62,14 @@ private:
     const Channel& at(int channel) const {
         return channels_.at(static_cast<std::size_t>(channel - 1));
     }
+    /// The channel to start on, if it is free and may sound.
     std::optional<int> choose(const PlayOptions& options) const;
     void advanceTo(Millis now);
 
     Speaker& speaker_;
     std::array<Channel, kChannels> channels_;
     Millis now_{};
+    bool effectsOn_ = true;
 };
 
 }  // namespace engine

@@ -83,10 +83,10 @@ void Scene::pressable(Node& control, Layer layer, std::function<void()> action,
     control.onTouch(Press(*this, control, layer, std::move(action), std::move(options)));
 }
 
-std::function<void(bool)> swellWhenPressed(Node& control) {
-    return [&control, scaling = Tween()](bool pressed) mutable {
+std::function<void(bool)> swellWhenPressed(Node& control, float swollen) {
+    return [&control, swollen, scaling = Tween()](bool pressed) mutable {
         scaling.cancel();
-        scaling = tween(control).to({.scale = pressed ? 1.1 : 1}, 100ms);
+        scaling = tween(control).to({.scale = pressed ? swollen : 1}, 100ms);
     };
 }
 

@@ -101,8 +101,8 @@ private:
     std::deque<Ref<TutorialOverlay>> spiegazioni_;
 };
 
-/// The usual way to show a press: the control grows by a tenth.
-std::function<void(bool pressed)> swellWhenPressed(Node& control);
+/// The usual way to show a press: the control grows by a tenth, or to `swollen`.
+std::function<void(bool pressed)> swellWhenPressed(Node& control, float swollen = 1.1F);
 
 /// Whether a point of the screen lies on a control, leaving out the swelling of a press.
 bool isInside(const Node& control, Vec2 point);

@@ -144,7 +144,9 @@ void Face::checkedToken(const std::string& appId, const std::vector<std::string>
         network_.logout();
         return plainLogin(appId, {"publish_actions"});
     }
-    perform();
+    // The token holds: the listener hears a login as if the network had made one.
+    listen(
+        engine::SessionEvent{.kind = engine::SessionEvent::Kind::LoggedIn, .token = access_token});
     alert("Error", "Done");
 }
 

@@ -1,5 +1,7 @@
 #include "play/arcade_ball.hpp"
 
+#include "play/ball_kick.hpp"
+
 namespace play {
 namespace {
 
@@ -32,12 +34,8 @@ void ArcadeBall::aimAt(BallTarget target) {
     c2.setSize(target.ringSize, target.ringSize);
 }
 
-void ArcadeBall::kick(Vec2 finger, Vec2 foot) {
-    ball.bandSparato = true;
-    ball.band_col = false;
-    const Vec2 push = arcadeKick(finger);
-    ball.body.setVelocity(push);
-    ball.body.applyForce(push, foot);
+void ArcadeBall::kick(Vec2 finger, Vec2 foot, const KickRule& rule) {
+    kickBall(ball, finger, foot, rule);
     hideRings();
 }
 
@@ -68,7 +66,7 @@ void ArcadeBall::stopped(float stopLine) {
     if (ball.sensor_band) return;
     // Off the side of the screen, yet not far enough to count as out.
     const bool beside = ball.x() < 0 || ball.x() > ball._W;
-    if (ball.y() > stopLine || beside) return sink();
+    if (!style_.sinksOnlyLow || ball.y() > stopLine || beside) return sink();
     ball.bandSparato = false;
     showRing();
 }
@@ -99,7 +97,10 @@ void ArcadeBall::follow() {
 
 void ArcadeBall::fly() {
     follow();
-    if (sinking()) return;
+    if (!sinking()) flightStep();
+}
+
+void ArcadeBall::flightStep() {
     Body& body = ball.body;
     if (!ball.bandSparato) {
         body.setVelocity(body.velocity() * damped(kLinearDamping));
@@ -114,13 +115,13 @@ void ArcadeBall::fly() {
         return;
     }
     if (style_.ambienceDrag) {
-        body.setSpin(body.spin() * 0.98F);
+        if (style_.spinFades) body.setSpin(body.spin() * 0.98F);
         body.applyForce(ambienceDrag(velocity));
     } else {
-        body.setSpin(body.spin() * arcadeDragKept(speed));
-        body.applyForce(arcadeDrag(velocity));
+        body.setSpin(body.spin() * dragKept(speed, kArcadeRules.air));
+        body.applyForce(dragOn(velocity, kArcadeRules.air));
     }
-    if (!ball.sensor_band && !ball.band_col) body.applyForce(arcadeCurve(velocity, body.spin()));
+    if (!ball.sensor_band && !ball.band_col) body.applyForce(style_.curve(velocity, body.spin()));
 }
 
 Timer ArcadeBall::afterThisBall(Millis delay, std::function<void()> action) {

@@ -22,6 +22,15 @@ struct ArcadeFlight {
     BallTarget first;
     BallTarget served;
     float ringAlpha = 0.8F;
+    /// What a spin does to the ball in free flight.
+    Vec2 (*curve)(Vec2 velocity, float spin) = [](Vec2 velocity, float spin) {
+        return curveOn(velocity, spin, kArcadeRules.curve);
+    };
+    /// The air of the ambience scenes takes a fiftieth of the spin each frame.
+    bool spinFades = true;
+    /// A kicked ball that stops high on the pitch, on the crossbar say, stays there and may be
+    /// kicked again; otherwise it sinks wherever it stops.
+    bool sinksOnlyLow = true;
 };
 
 /// The one ball of an arcade game, used again for every serve, with its kick zone and the ring of
@@ -40,15 +49,15 @@ public:
     Image& c2;
 
     bool kickable() const { return !ball.bandSparato; }
-    /// Sets it moving, and spinning by how far from its centre the finger passed.
-    void kick(Vec2 finger, Vec2 foot);
+    /// Sets it moving by `rule`, and spinning by how far from its centre the finger passed.
+    void kick(Vec2 finger, Vec2 foot, const KickRule& rule = kArcadeKick);
     /// A new ball: its flags cleared, in its place, moving.
     void serve(const ArcadeServe& serve, bool errorBall);
     /// Hides it and lets it drop off the screen through everything.
     void sink();
     /// For a kicked ball that has stopped short of the goal: below `stopLine` or beside the screen
     /// it sinks; elsewhere, on the crossbar say, it stays and may be kicked again, or no other ball
-    /// would ever come.
+    /// would ever come. A ball that sinks wherever it stops sinks there too.
     void stopped(float stopLine);
     bool sinking() const { return ball.body.type() == BodyType::Kinematic; }
     /// The ring of its kind, as when it may be kicked.
@@ -56,9 +65,11 @@ public:
 
     /// The zone and the rings come along, and the rings turn.
     void follow();
-    /// One frame of play: as `follow`, and drag and curve act on a kicked ball; one that has
-    /// come to rest low on the pitch sinks.
+    /// One frame of play: as `follow`, then as `flightStep`.
     void fly();
+    /// One frame of flight, for a ball not sinking: a ball not yet kicked is damped; drag and curve
+    /// act on a kicked ball; one that has come to rest low on the pitch sinks.
+    void flightStep();
 
     /// Runs `action` later, unless another ball has been served meanwhile.
     Timer afterThisBall(Millis delay, std::function<void()> action);

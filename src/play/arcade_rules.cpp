@@ -2,45 +2,11 @@
 
 namespace play {
 
-Vec2 arcadeKick(Vec2 finger, const ArcadeKick& limits) {
-    const Vec2 clamped{std::clamp(finger.x, limits.least.x, limits.most.x),
-                       std::clamp(finger.y, limits.least.y, limits.most.y)};
-    return clamped / 2;
-}
-
-float arcadeDragKept(float speed) {
-    if (speed < 10) return 0.49F;
-    return speed < 80 ? 0.9F : 0.98F;
-}
-
-Vec2 arcadeDrag(Vec2 velocity) {
-    return -velocity * (1 - arcadeDragKept(speedOf(velocity)));
-}
-
 Vec2 ambienceDrag(Vec2 velocity) {
     const float speed = speedOf(velocity);
     if (speed == 0) return {};
     const float k = std::abs(velocity.y) > 30 ? std::abs(velocity.y) / 30 : 1;
     return {-velocity.x / (speed * k) / 2, -velocity.y / (3 * speed) / 2};
-}
-
-Vec2 arcadeCurve(Vec2 velocity, float spin) {
-    const float w = effectiveSpin(spin);
-    if (std::abs(w) <= 250) return {};
-    const float push = velocity.x * std::abs(w) / 1600;
-    return {0.004F * push, (w < 0 ? -0.04F : 0.04F) * push};
-}
-
-int heightBand(float y, float screenHeight) {
-    const float line = screenHeight - 95 * screenHeight / 480;
-    return std::max(1, static_cast<int>(std::floor((line - y) / 23)));
-}
-
-int arcadePoints(const Crossing& crossing, const Shot& shot, float screenHeight) {
-    const bool inOffTheBar = shot.countTraversa > 0 && !shot.bandSparato;
-    const int band = inOffTheBar ? 4 : heightBand(crossing.position.y, screenHeight);
-    const auto multiplier = static_cast<float>(shot.countTraversa + 1);
-    return static_cast<int>(std::floor(multiplier * crossing.velocity.length() / 25)) * band;
 }
 
 bool leavingCosts(const Shot& ball) {

@@ -5,32 +5,22 @@
 
 namespace play {
 
-/// How the arcade games kick, fly and score. Numbers in units and units a second.
-struct ArcadeKick {
-    /// Of the finger's velocity, on each axis.
-    Vec2 least{-1000, -1000};
-    Vec2 most{1200, 1200};
-};
-
+/// How the arcade games kick, fly and score, in units and units a second.
+inline constexpr KickRule kArcadeKick{.least = {-1000, -1000}, .most = {1200, 1200}};
 /// The swiping modes let a ball rise faster.
-inline constexpr ArcadeKick kSwipeKick{.least = {-1000, -1200}};
+inline constexpr KickRule kSwipeKick{.least = {-1000, -1200}, .most = {1200, 1200}};
 
-/// The ball's velocity and the push off its centre that a finger of this velocity gives.
-Vec2 arcadeKick(Vec2 finger, const ArcadeKick& limits = {});
+/// The arcade games' and the time modes'.
+inline constexpr BallRules kArcadeRules{
+    // Not the practice's air: the arcade's is thicker, and a ball's spin fades with its motion.
+    .air = {.fastFrom = 80, .fastKept = 0.98F, .midFrom = 10, .midKept = 0.9F, .slowKept = 0.49F},
+    // Not the practice's curve: it bends a ball forward less.
+    .curve = {.share = {0.004F, 0.04F}, .forwardTurnsWithSpin = false},
+    // Its goal stands higher than the practice's, and so do its bands.
+    .points = {.firstBandAbove = 95, .bandsGrowWithScreen = true}};
 
-/// What the air keeps of a kicked ball's motion and spin in one frame.
-float arcadeDragKept(float speed);
-Vec2 arcadeDrag(Vec2 velocity);
 /// The air of the ambience scenes: it slows a ball that rises or falls fast less.
 Vec2 ambienceDrag(Vec2 velocity);
-/// The force of a spin on a ball in free flight.
-Vec2 arcadeCurve(Vec2 velocity, float spin);
-
-/// Counted upwards in steps of 23 from just above the pitch; a ball lower than that still counts
-/// as the first.
-int heightBand(float y, float screenHeight);
-/// A goal's points. A ball in off the crossbar with no new kick counts as the fourth band.
-int arcadePoints(const Crossing& crossing, const Shot& shot, float screenHeight);
 
 /// A ball that leaves the screen without a goal costs an error or a life, unless it was an error
 /// ball that was kicked away or came off the crossbar.

@@ -11,21 +11,17 @@ AudioToggles::AudioToggles(Scene& scene, Group& panel, TouchTracker& tracker, Fi
       tracker_(tracker),
       effects_(effects),
       places_(places),
-      soundOn_(scene.game.db.volume().sound),
+      soundOn_(effects.effectsOn()),
       musicOn_(scene.game.db.volume().song),
       sound_(make(Kind::Sound, soundOn_, places.sound + Vec2{-100, -100})),
       music_(make(Kind::Music, musicOn_, places.music + Vec2{100, -100})) {
     sound_->setAlpha(0);
     music_->setAlpha(0);
-    effects_.setEffectsVolume(soundOn_ ? 1 : 0);
 }
 
 AudioToggles::~AudioToggles() {
-    // The next scene hears every channel as it plays it.
-    engine::Audio& audio = scene_.runtime().audio();
-    for (int channel = 1; channel <= engine::Audio::kChannels; ++channel) {
-        audio.setVolume(channel, 1);
-    }
+    // The next scene hears its music as it plays it.
+    scene_.runtime().audio().setVolume(engine::Audio::kMusicChannel, 1);
 }
 
 void AudioToggles::listen() {
@@ -50,7 +46,7 @@ Image& AudioToggles::make(Kind kind, bool on, Vec2 place) {
 void AudioToggles::flip(Kind kind) {
     bool& on = kind == Kind::Sound ? soundOn_ : musicOn_;
     on = !on;
-    setVolume(kind, on);
+    apply(kind, on);
     // A failed write leaves the switch turned all the same.
     static_cast<void>(kind == Kind::Sound ? scene_.game.db.setSound(on)
                                           : scene_.game.db.setSong(on));
@@ -63,17 +59,12 @@ void AudioToggles::flip(Kind kind) {
     });
 }
 
-void AudioToggles::setVolume(Kind kind, bool on) {
-    engine::Audio& audio = scene_.runtime().audio();
-    const float volume = on ? 1 : 0;
-    if (kind == Kind::Music) {
-        audio.setVolume(engine::Audio::kMusicChannel, volume);
+void AudioToggles::apply(Kind kind, bool on) {
+    if (kind == Kind::Sound) {
+        effects_.switchEffects(on);
         return;
     }
-    effects_.setEffectsVolume(volume);
-    for (int channel = 1; channel <= engine::Audio::kChannels; ++channel) {
-        if (FixedSounds::switched(channel)) audio.setVolume(channel, volume);
-    }
+    scene_.runtime().audio().setVolume(engine::Audio::kMusicChannel, on ? 1 : 0);
 }
 
 }  // namespace play

@@ -7,9 +7,8 @@
 namespace play {
 
 /// The pause panel's music and effects switches of the ambience scenes. They store 1 or 0 as the
-/// live game does and take any other stored number as on. The effects are as loud as the switch
-/// says from the start; a tap sets the channels' volume at once, and leaving puts every channel
-/// back to full volume.
+/// live game does and take any other stored number as on. A tap switches the scene's effects at
+/// once, or sets the music channel's volume, which leaving puts back to full.
 class AudioToggles {
 public:
     struct Places {
@@ -37,7 +36,7 @@ private:
 
     Image& make(Kind kind, bool on, Vec2 place);
     void flip(Kind kind);
-    void setVolume(Kind kind, bool on);
+    void apply(Kind kind, bool on);
 
     Scene& scene_;
     Group& panel_;

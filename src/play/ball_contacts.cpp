@@ -20,11 +20,19 @@ engine::Subscription routeContacts(kit::Scene& scene, kit::Ball& ball, BallConta
         } else if (other == "Ground") {
             if (routes.ground) routes.ground();
         } else if (other == "Traversa") {
-            ++ball.countTraversa;
-            ball.band_col = false;
-            if (routes.traversa) routes.traversa();
+            const bool counted = strikeCrossbar(ball);
+            if (routes.traversa) routes.traversa(counted);
         }
     });
+}
+
+bool strikeCrossbar(kit::Shot& shot) {
+    shot.band_col = false;
+    // A kicked ball is kickable again after the crossbar, with a hit already counted, or at rest,
+    // from where it cannot fly up to the crossbar by itself.
+    const bool kicked = shot.bandSparato || shot.countTraversa > 0;
+    if (kicked) ++shot.countTraversa;
+    return kicked;
 }
 
 }  // namespace play

@@ -102,8 +102,9 @@ void BallInPlay::slowDown(float speed) {
     if (speed == 0) return;
     Body& body = ball.body;
     body.setSpin(body.spin() * kSpinKept);
-    body.applyForce(dragOn(body.velocity()));
-    if (!ball.sensor_band && !ball.band_col) body.applyForce(curveOn(body.velocity(), body.spin()));
+    body.applyForce(dragOn(body.velocity(), kLevelRules.air));
+    if (!ball.sensor_band && !ball.band_col)
+        body.applyForce(curveOn(body.velocity(), body.spin(), kLevelRules.curve));
 }
 
 void BallInPlay::sinkIfSpent(float speed) {

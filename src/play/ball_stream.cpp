@@ -34,7 +34,7 @@ void BallStream::serve(int goals, bool errorBall) {
     applyTorque(ball_->ball.body, serve.torque);
 }
 
-bool BallStream::kick(Vec2 finger, Vec2 foot, const ArcadeKick& limits) {
+bool BallStream::kick(Vec2 finger, Vec2 foot, const KickRule& limits) {
     if (!ball_ || !ball_->kickable()) return false;
     ball_->kick(finger, foot, limits);
     sounds_.play("rimbalzo_terra", kickChannel_);

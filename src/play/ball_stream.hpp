@@ -47,7 +47,7 @@ public:
     SwipeBall* ball() const { return ball_.get(); }
 
     /// Kicks the ball in play, unless there is none or it is kicked already; says whether it was.
-    bool kick(Vec2 finger, Vec2 foot, const ArcadeKick& limits = kSwipeKick);
+    bool kick(Vec2 finger, Vec2 foot, const KickRule& limits = kSwipeKick);
     /// The ball has met the goal line: 300 ms later, unless it has gone, it sinks into the goal
     /// and `settled` runs with where and how fast it met the line.
     void settleLater(const engine::Contact& contact,

@@ -4,6 +4,14 @@
 
 namespace play {
 
+FixedSounds::FixedSounds(kit::Scene& scene) : scene_(scene) {
+    switchEffects(scene.sound);
+}
+
+FixedSounds::~FixedSounds() {
+    scene_.runtime().audio().switchEffects(true);
+}
+
 std::string FixedSounds::file(std::string_view stem) const {
     return fmt::format("{}{}", stem, scene_.game.androidServices() ? ".mp3" : ".caf");
 }
@@ -17,12 +25,13 @@ void FixedSounds::play(std::string_view stem, int channel) const {
 }
 
 void FixedSounds::playFile(std::string_view file, int channel) const {
-    scene_.runtime().audio().play(
-        file, {.channel = channel, .volume = switched(channel) ? effectsVolume_ : 1});
+    scene_.runtime().audio().play(file, {.channel = channel});
 }
 
-bool FixedSounds::switched(int channel) {
-    return channel == 2 || (channel >= 4 && channel <= 18);
+void FixedSounds::switchEffects(bool on) {
+    // The scene's own effects, such as its whistles, follow it too.
+    scene_.sound = on;
+    scene_.runtime().audio().switchEffects(on);
 }
 
 }  // namespace play

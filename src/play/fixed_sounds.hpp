@@ -17,11 +17,17 @@ struct ArcadeChannels {
     int startWhistle = 25;
 };
 
-/// Effects that each play on a channel of their own, whatever the effects switch says. A sound
-/// whose channel is still busy is not heard.
+/// Effects that each play on a channel of their own. A sound whose channel is still busy is not
+/// heard.
+///
+/// It holds the effects switch of its scene for every sound the scene plays, its own or not: from
+/// the build on, as the stored switch says, and through the pause panel's toggle from then on. The
+/// next scene starts with effects on again.
 class FixedSounds {
 public:
-    explicit FixedSounds(kit::Scene& scene) : scene_(scene) {}
+    explicit FixedSounds(kit::Scene& scene);
+    FixedSounds(const FixedSounds&) = delete;
+    ~FixedSounds();
 
     /// The file of a sound, after the platform's custom.
     std::string file(std::string_view stem) const;
@@ -30,14 +36,12 @@ public:
     /// A file of its own name, such as a body's sound.
     void playFile(std::string_view file, int channel) const;
 
-    /// Of the effects that the effects switch governs: the kick's and those from the crossbar's
-    /// to the net's.
-    void setEffectsVolume(float volume) { effectsVolume_ = volume; }
-    static bool switched(int channel);
+    bool effectsOn() const { return scene_.sound; }
+    /// At once: those that sound fall silent, or are heard again.
+    void switchEffects(bool on);
 
 private:
     kit::Scene& scene_;
-    float effectsVolume_ = 1;
 };
 
 }  // namespace play

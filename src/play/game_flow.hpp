@@ -8,7 +8,7 @@
 
 #include "data/arcade.hpp"
 #include "play/ball_stream.hpp"
-#include "play/game_errors.hpp"
+#include "play/error_tally.hpp"
 #include "play/pause_menu.hpp"
 #include "play/scene_exit.hpp"
 

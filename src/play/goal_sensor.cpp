@@ -11,4 +11,11 @@ WorldBody goalLine(Scene& scene, const Box& box) {
     return solidify(line, {"sensor", BodyType::Static, {sensor}});
 }
 
+WorldBody crossbarEnd(Scene& scene, Vec2 place) {
+    const WorldBody traversa = creaTraversa(scene);
+    traversa.node.setPosition(place);
+    traversa.body.rename("Traversa");
+    return traversa;
+}
+
 }  // namespace play

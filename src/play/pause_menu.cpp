@@ -14,17 +14,21 @@ void sendToggleAway(Image& toggle, Vec2 dest, Vec2 away) {
 
 void PauseMenu::open(std::function<void(Destination&)> pressed, std::function<bool()> leaving) {
     pressed_ = std::move(pressed);
-    for (auto [toggle, dest] : {std::pair{&toggles_.sound(), toggles_.soundPlace()},
-                                std::pair{&toggles_.music(), toggles_.musicPlace()}}) {
-        tween(*toggle).to({.x = dest.x, .y = dest.y, .alpha = 1}, 200ms);
+    if (toggles_) {
+        for (auto [toggle, dest] : {std::pair{&toggles_->sound(), toggles_->soundPlace()},
+                                    std::pair{&toggles_->music(), toggles_->musicPlace()}}) {
+            tween(*toggle).to({.x = dest.x, .y = dest.y, .alpha = 1}, 200ms);
+        }
     }
     panel_.bringButtonsIn().then([this, leaving = std::move(leaving)] {
         if (leaving()) return;
+        // One set of listeners, however often it has opened.
+        stopListening();
         for (Destination* button : {&panel_.menu, &panel_.retry, &panel_.resume}) {
             buttons_.push_back(
                 pressToAct(tracker_, button->node, [this, button] { press(*button); }));
         }
-        toggles_.listen();
+        if (toggles_) toggles_->listen();
     });
 }
 
@@ -37,13 +41,14 @@ void PauseMenu::press(Destination& button) {
 void PauseMenu::close() {
     stopListening();
     panel_.sendButtonsAway();
-    sendToggleAway(toggles_.sound(), toggles_.soundPlace(), {-100, -100});
-    sendToggleAway(toggles_.music(), toggles_.musicPlace(), {100, -100});
+    if (!toggles_) return;
+    sendToggleAway(toggles_->sound(), toggles_->soundPlace(), {-100, -100});
+    sendToggleAway(toggles_->music(), toggles_->musicPlace(), {100, -100});
 }
 
 void PauseMenu::stopListening() {
     cancelAll(buttons_);
-    toggles_.stopListening();
+    if (toggles_) toggles_->stopListening();
 }
 
 }  // namespace play

@@ -23,15 +23,29 @@ float heatOf(float speed) {
     return std::clamp((speed - kFireSpeed) / (kHardestKick - kFireSpeed), 0.0F, 1.0F);
 }
 
-Vec2 dragOn(Vec2 velocity) {
-    const float speed = speedOf(velocity);
-    const float kept = speed >= 60 ? 0.99F : speed >= 20 ? 0.97F : 0.55F;
-    return -velocity * (1 - kept);
+Vec2 kickFrom(Vec2 finger, const KickRule& rule) {
+    const Vec2 strike = finger * rule.strength;
+    const Vec2 held{std::clamp(strike.x, rule.least.x, rule.most.x),
+                    std::clamp(strike.y, rule.least.y, rule.most.y)};
+    return held / 2;
 }
 
-Vec2 curveOn(Vec2 velocity, float spin) {
-    if (std::abs(spin) <= 250) return {};
-    return Vec2{0.01F, 0.04F} * (velocity.x * effectiveSpin(spin) / 1600);
+float dragKept(float speed, const AirRule& air) {
+    if (speed >= air.fastFrom) return air.fastKept;
+    return speed >= air.midFrom ? air.midKept : air.slowKept;
+}
+
+Vec2 dragOn(Vec2 velocity, const AirRule& air) {
+    return -velocity * (1 - dragKept(speedOf(velocity), air));
+}
+
+Vec2 curveOn(Vec2 velocity, float spin, const CurveRule& curve) {
+    const float w = effectiveSpin(spin);
+    if (std::abs(w) <= 250) return {};
+    const float push = velocity.x * std::abs(w) / 1600;
+    const float turn = w < 0 ? -1.0F : 1.0F;
+    return {curve.share.x * push * (curve.forwardTurnsWithSpin ? turn : 1),
+            curve.share.y * push * turn};
 }
 
 float effectiveSpin(float spin) {
@@ -47,12 +61,18 @@ float stopLine(float screenHeight) {
     return screenHeight - 145 * screenHeight / 480 - 2 * Ball::kRadius;
 }
 
-int goalPoints(const Crossing& crossing, const Shot& shot, float screenHeight) {
+int heightBand(float y, float screenHeight, const PointsRule& rule) {
+    const float above =
+        rule.bandsGrowWithScreen ? rule.firstBandAbove * screenHeight / 480 : rule.firstBandAbove;
+    return std::max(1, static_cast<int>((screenHeight - above - y) / 23));
+}
+
+int goalPoints(const Crossing& crossing, const Shot& shot, float screenHeight,
+               const PointsRule& rule) {
     const bool inOffTheBar = shot.bandTraversa() && !shot.bandSparato;
-    const auto band = static_cast<int>((screenHeight - 25 - crossing.position.y) / 23);
+    const int band = inOffTheBar ? 4 : heightBand(crossing.position.y, screenHeight, rule);
     const auto multiplier = static_cast<float>(shot.countTraversa + 1);
-    const auto pace = static_cast<int>(multiplier * crossing.velocity.length() / 25);
-    return pace * (inOffTheBar ? 4 : std::max(band, 1));
+    return static_cast<int>(multiplier * crossing.velocity.length() / 25) * band;
 }
 
 std::optional<Porta::Shake> netShake(float vx, float slowest) {

@@ -90,7 +90,8 @@ void Shots::crossLine(const Crossing& crossing) {
     settling_ = scene_.after(300ms, [this, crossing] {
         inPlay_.sink();
         ball_.bandRete = true;
-        calls_.onGoal(goalPoints(crossing, ball_, scene_._H), crossing.position);
+        calls_.onGoal(goalPoints(crossing, ball_, scene_._H, kLevelRules.points),
+                      crossing.position);
     });
 }
 

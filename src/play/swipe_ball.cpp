@@ -1,6 +1,7 @@
 #include "play/swipe_ball.hpp"
 
 #include "kit/level/presentation_balls.hpp"
+#include "play/ball_kick.hpp"
 #include "play/swipe_rules.hpp"
 
 namespace play {
@@ -36,12 +37,8 @@ SwipeBall::~SwipeBall() {
     }
 }
 
-void SwipeBall::kick(Vec2 finger, Vec2 foot, const ArcadeKick& limits) {
-    ball.bandSparato = true;
-    ball.band_col = false;
-    const Vec2 push = arcadeKick(finger, limits);
-    ball.body.setVelocity(push);
-    ball.body.applyForce(push, foot);
+void SwipeBall::kick(Vec2 finger, Vec2 foot, const KickRule& limits) {
+    kickBall(ball, finger, foot, limits);
     c.setAlpha(0);
 }
 

@@ -40,7 +40,7 @@ public:
     bool kickable() const { return !ball.bandSparato; }
     /// Sets it moving at half the finger's velocity within `limits`, spinning by how far from
     /// its centre `foot` lies.
-    void kick(Vec2 finger, Vec2 foot, const ArcadeKick& limits = kSwipeKick);
+    void kick(Vec2 finger, Vec2 foot, const KickRule& limits = kSwipeKick);
     /// Hides it with its shadows and lets it drop off the screen through everything.
     void sink();
     bool sinking() const { return ball.body.type() == BodyType::Kinematic; }

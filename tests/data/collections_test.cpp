@@ -49,7 +49,7 @@ TEST_F(SavedGame, UnlocksAreKeptAndRepeatedHarmlessly) {
     ASSERT_TRUE(db->unlockField(5) && db->unlockBallAlbum(2) && db->unlockStripeAlbum(2));
     ASSERT_TRUE(db->setAmbienceInUse(
         {.background = 2, .campo = 3, .porta = 4, .anim = false, .ball = 104}));
-    ASSERT_TRUE(db->setMaskColors({{{25, 26, 27}, {100, 101, 102}, {255, 254, 253}}}));
+    ASSERT_TRUE(db->setMaskColors({{{25, 26, 27}, {100.5F, 101, 102}, {255, 254, 253}}}));
     ASSERT_TRUE(db->setLineColor({10.5F, 20, 30, 40}));
     EXPECT_TRUE(db->unlockField(5)) << "unlocking twice is no fault";
 
@@ -60,7 +60,7 @@ TEST_F(SavedGame, UnlocksAreKeptAndRepeatedHarmlessly) {
     EXPECT_TRUE(db->ballAlbumUnlocked(2));
     EXPECT_TRUE(db->stripeAlbumUnlocked(2));
     EXPECT_THAT(db->ambienceInUse(), FieldsAre(2, 3, 4, false, 104));
-    EXPECT_THAT(db->maskColors().value()[1], FieldsAre(100, 101, 102));
+    EXPECT_THAT(db->maskColors().value()[1], FieldsAre(100.5F, 101, 102));
     EXPECT_THAT(db->lineColor(), FieldsAre(10.5F, 20, 30, 40));
 }
 
@@ -72,6 +72,36 @@ TEST_F(SavedGame, UnknownRowsReadAsTheirDefaultsAndStoreNothing) {
     EXPECT_FALSE(db->unlockBallAlbum(99));
     EXPECT_FALSE(db->unlockStripeAlbum(99));
     EXPECT_FALSE(db->fieldUnlocked(99));
+}
+
+TEST_F(SavedGame, ANumberThatNamesNoAmbienceReadsAsTheFirst) {
+    const std::string values[] = {"0", "99", "'grass'", "NULL", "-3", "6"};
+    for (const char* column : {"background", "campo", "porta"}) {
+        for (const std::string& value : values) {
+            SCOPED_TRACE(std::string(column) + " = " + value);
+            otherProgram().exec(
+                "UPDATE ambientation_in_use_000 SET background = 4, campo = 3, "
+                "porta = 2, anim = 0, ball = 7 WHERE id = 1");
+            otherProgram().exec(std::string("UPDATE ambientation_in_use_000 SET ") + column +
+                                " = " + value + " WHERE id = 1");
+            const Ambience read = db->ambienceInUse();
+            const std::string name = column;
+            EXPECT_EQ(read.background, name == "background" ? 1 : 4);
+            EXPECT_EQ(read.campo, name == "campo" ? 1 : 3);
+            EXPECT_EQ(read.porta, name == "porta" ? 1 : 2);
+            EXPECT_EQ(read.ball, 7);
+        }
+    }
+    // A ball value names a skin or an album ball, which may be missing; below 1 it names none.
+    for (const auto& [value, ball] :
+         {std::pair{"0", 1}, {"'grass'", 1}, {"NULL", 1}, {"95", 95}, {"99", 99}, {"104", 104}}) {
+        otherProgram().exec(std::string("UPDATE ambientation_in_use_000 SET ball = ") + value);
+        EXPECT_EQ(db->ambienceInUse().ball, ball) << value;
+    }
+    otherProgram().exec("DROP TABLE ambientation_of_game_000");
+    otherProgram().exec("UPDATE ambientation_in_use_000 SET background = 5, campo = 5, porta = 5");
+    EXPECT_THAT(db->ambienceInUse(), FieldsAre(1, 1, 1, false, 104))
+        << "without the catalogue only the first is sure to be drawn";
 }
 
 /// A table that another program dropped.

@@ -126,7 +126,7 @@ TEST_F(ArcadeStage, ABurstThrowsItsStarsAndClearsThemAway) {
         EXPECT_LE(std::abs(star->x() - 200), 10.01);
         EXPECT_LE(std::abs(star->y() - 100), 5.01);
     }
-    creaFuochi(layer, {.centre = {0, 0}}, kTimeModeBurst);
+    creaFuochi(layer, {.centre = {0, 0}}, kTimeModeStars);
     EXPECT_LE(layer.children().size(), 170);
     run(1201ms);
     EXPECT_THAT(layer.children(), IsEmpty());
@@ -141,6 +141,23 @@ TEST_F(ArcadeStage, TheRecordStandsCloserToItsLabelUntilItIsDrawnAgain) {
     EXPECT_NEAR(gap(), 5, 0.01);
     band.setRecord(120);
     EXPECT_NEAR(gap(), 10, 0.01);
+}
+
+TEST_F(ArcadeStage, AStarOfOnePictureFadesAllTheWayOnItsChannel) {
+    Group& layer = stage.add<Group>();
+    creaFuochi(
+        layer, {.riseLow = -120, .riseHigh = 120, .sound = "explosion.mp3"},
+        {.onePicture = true, .turn = 600, .across = 120, .fadesThroughout = true, .channel = 14});
+    EXPECT_TRUE(runtime.audio().busy(14));
+    EXPECT_FALSE(runtime.audio().busy(16));
+    run(450ms);
+    ASSERT_THAT(layer.children(), Not(IsEmpty()));
+    for (const auto& star : layer.children()) {
+        EXPECT_LT(star->alpha(), 0.8F) << "half way through its shortest life";
+        EXPECT_NEAR(star->xScale(), 1, 0.001) << "it does not shrink";
+        EXPECT_LE(std::abs(star->x()), 120);
+        EXPECT_LE(std::abs(star->rotation()), 600);
+    }
 }
 
 TEST(UnlockQueueTest, FieldsComeFirstThenStripesThenBallsEachInTurn) {

@@ -107,10 +107,22 @@ TEST_F(FinishLine, TheArrowMarksTheTotalAgainstItsTarget) {
         EXPECT_GT(bar.currentGT->box().top, bar.freccia.box().bottom);
         EXPECT_GT(bar.currentGT->y(), bar.inizioGT.y()) << "it lies under the arrow";
     }
-    const FinishLineBar& full = creaGruppoAnimGoals(scene, 1000, 1000);
-    EXPECT_NEAR(full.currentGT->x(), full.fineGT->x(), 0.01);
+    const FinishLineBar& full = creaGruppoAnimGoals(scene, 10000, 10000);
     EXPECT_NEAR(full.box().width(), W, 0.01);
     EXPECT_NEAR(full.box().height(), W / 8, 0.01);
+}
+
+TEST_F(FinishLine, AnEndsNumberStepsAsideWhileTheArrowStandsOverIt) {
+    const FinishLineBar& start = creaGruppoAnimGoals(scene, 3, 1000);
+    EXPECT_LT(start.inizioGT.box().right, start.freccia.box().left);
+    EXPECT_NEAR(start.fineGT->x(), lineStart + lineLength, 0.01);
+    const FinishLineBar& end = creaGruppoAnimGoals(scene, 10000, 10000);
+    EXPECT_LT(end.fineGT->box().right, end.freccia.box().left);
+    EXPECT_NEAR(end.inizioGT.x(), lineStart, 0.01);
+    FinishLineBar& moving = creaGruppoAnimGoals(scene, 0, 1000);
+    moving.setCurrent(250);
+    EXPECT_NEAR(moving.inizioGT.x(), lineStart, 0.01)
+        << "back under the line once the arrow has gone";
 }
 
 TEST_F(FinishLine, ARaisedTargetRescalesTheArrowAndFlashes) {

@@ -63,7 +63,7 @@ TEST_F(FaceCalls, GetFriendsActsOnceOnTheConfirmedLoginAndMailsTheAnswer) {
     // A later login checks the token, and does not ask again.
     face.login("app", {}, {});
     answer("graph/me", profile("1"));
-    EXPECT_EQ(look(), "Error: Not Error;Error: Done;");
+    EXPECT_EQ(look(), "Error: Not Error;session: ciao;Error: Done;");
     EXPECT_THAT(open(), IsEmpty());
 }
 
@@ -128,7 +128,7 @@ TEST_F(FaceCalls, APhotoAndASignOnPassTheirAnswersOn) {
 
     face.FaceSingleSignon(keep);
     answer("graph/me", profile("1"));
-    EXPECT_EQ(look(), "Error: Not Error;Error: Done;");
+    EXPECT_EQ(look(), "Error: Not Error;session: ciao;Error: Done;");
     answer("graph/me?fields=id%2Cusername%2Cname", profile("1", "Ann"));
     EXPECT_THAT(look(), HasSubstr("Request: Giusto;"));
     EXPECT_THAT(answers, ElementsAre(profile("1", "Ann")));

@@ -28,25 +28,25 @@ TEST(ArcadeScore, GoesBySpeedBandAndCrossbarHits) {
     };
     for (const auto& c : cases) {
         const Crossing crossing{{500, c.y}, {c.speed, 0}};
-        EXPECT_EQ(arcadePoints(crossing, c.shot, kH), c.points) << &c - cases;
+        EXPECT_EQ(goalPoints(crossing, c.shot, kH, kArcadeRules.points), c.points) << &c - cases;
     }
 }
 
 TEST(ArcadeKick, HalvesTheFingerWithinItsLimits) {
-    EXPECT_EQ(arcadeKick({2000, -1500}), (Vec2{600, -500}));
-    EXPECT_EQ(arcadeKick({-3000, 3000}), (Vec2{-500, 600}));
-    EXPECT_EQ(arcadeKick({2000, -1500}, kSwipeKick), (Vec2{600, -600}));
-    EXPECT_EQ(arcadeKick({-3000, -3000}, kSwipeKick), (Vec2{-500, -600}));
+    EXPECT_EQ(kickFrom({2000, -1500}, kArcadeKick), (Vec2{600, -500}));
+    EXPECT_EQ(kickFrom({-3000, 3000}, kArcadeKick), (Vec2{-500, 600}));
+    EXPECT_EQ(kickFrom({2000, -1500}, kSwipeKick), (Vec2{600, -600}));
+    EXPECT_EQ(kickFrom({-3000, -3000}, kSwipeKick), (Vec2{-500, -600}));
 }
 
 TEST(ArcadeFlight, DragBitesHarderAtLowSpeedAndOnlyAStrongSpinCurves) {
-    EXPECT_NEAR(arcadeDrag({100, 0}).x, -2, 1e-4);
-    EXPECT_NEAR(arcadeDrag({0, -50}).y, 5, 1e-4);
-    EXPECT_NEAR(arcadeDrag({5, 0}).x, -2.55, 1e-4);
-    EXPECT_EQ(arcadeCurve({1000, 0}, 250), Vec2{});
+    EXPECT_NEAR(dragOn({100, 0}, kArcadeRules.air).x, -2, 1e-4);
+    EXPECT_NEAR(dragOn({0, -50}, kArcadeRules.air).y, 5, 1e-4);
+    EXPECT_NEAR(dragOn({5, 0}, kArcadeRules.air).x, -2.55, 1e-4);
+    EXPECT_EQ(curveOn({1000, 0}, 250, kArcadeRules.curve), Vec2{});
     // The sideways push keeps its sign; the spin's sign turns only the lift.
-    EXPECT_EQ(arcadeCurve({1600, 0}, -4000), (Vec2{12.8F, -128}));
-    EXPECT_EQ(arcadeCurve({1600, 0}, 3200), (Vec2{12.8F, 128}));
+    EXPECT_EQ(curveOn({1600, 0}, -4000, kArcadeRules.curve), (Vec2{12.8F, -128}));
+    EXPECT_EQ(curveOn({1600, 0}, 3200, kArcadeRules.curve), (Vec2{12.8F, 128}));
 }
 
 TEST(ArcadeMiss, OnlyAnErrorBallKickedAwayOrOffTheBarLeavesForFree) {

@@ -33,13 +33,13 @@ TEST(Flick, KeepsItsDirectionAndIsCapped) {
 }
 
 TEST(Flight, DragBitesHarderAtLowSpeedAndOnlyAStrongSpinCurves) {
-    EXPECT_NEAR(dragOn({60, 0}).x, -0.6, 1e-4);
-    EXPECT_NEAR(dragOn({0, -59}).y, 1.77, 1e-4);
-    EXPECT_NEAR(dragOn({19, 0}).x, -8.55, 1e-4);
+    EXPECT_NEAR(dragOn({60, 0}, kLevelRules.air).x, -0.6, 1e-4);
+    EXPECT_NEAR(dragOn({0, -59}, kLevelRules.air).y, 1.77, 1e-4);
+    EXPECT_NEAR(dragOn({19, 0}, kLevelRules.air).x, -8.55, 1e-4);
 
-    EXPECT_EQ(curveOn({1000, 0}, 250), Vec2{});
-    EXPECT_EQ(curveOn({1000, -500}, 1600), (Vec2{10, 40}));
-    EXPECT_EQ(curveOn({1000, 0}, -9000), (Vec2{-20, -80}));
+    EXPECT_EQ(curveOn({1000, 0}, 250, kLevelRules.curve), Vec2{});
+    EXPECT_EQ(curveOn({1000, -500}, 1600, kLevelRules.curve), (Vec2{10, 40}));
+    EXPECT_EQ(curveOn({1000, 0}, -9000, kLevelRules.curve), (Vec2{-20, -80}));
 }
 
 TEST(GoalPoints, GrowWithSpeedHeightAndCrossbarHits) {
@@ -57,7 +57,7 @@ TEST(GoalPoints, GrowWithSpeedHeightAndCrossbarHits) {
     for (const auto& c : cases) {
         const Crossing crossing{{520, 320 - c.above}, {c.speed, 0}};
         const Shot shot{.bandSparato = c.kickedLast, .countTraversa = c.crossbars};
-        EXPECT_EQ(goalPoints(crossing, shot, 320), c.points) << &c - cases;
+        EXPECT_EQ(goalPoints(crossing, shot, 320, kLevelRules.points), c.points) << &c - cases;
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kit/scene.hpp"
+#include "tests/support/layout_check.hpp"
 #include "tests/support/scene_test.hpp"
 
 namespace scenes {
@@ -45,8 +46,7 @@ protected:
         for (auto text = texts.begin(); text != texts.end(); ++text) {
             EXPECT_NEAR(text->visible.width(), text->box.width(), 0.5) << text->name;
             for (auto other = texts.begin(); other != text; ++other) {
-                EXPECT_FALSE(text->box.grown(-2).overlaps(other->box.grown(-2)))
-                    << text->name << " and " << other->name;
+                EXPECT_FALSE(meet(text->box, other->box)) << text->name << " and " << other->name;
             }
         }
     }

@@ -34,7 +34,9 @@ std::vector<Vec2> marksFor(const Pitch& pitch, Intent intent, float steps) {
 
 float goalWorth(const Pitch& pitch, const Flight& flight) {
     if (flight.end != End::Goal) return 0;
-    const int points = play::goalPoints(flight.last, {}, pitch.screen.height) + flight.eyePoints;
+    const int points =
+        play::goalPoints(flight.last, {}, pitch.screen.height, play::kLevelRules.points) +
+        flight.eyePoints;
     return static_cast<float>(points) / kBestPlainGoal;
 }
 

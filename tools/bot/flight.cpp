@@ -81,7 +81,7 @@ Flight predict(const Pitch& pitch, Vec2 from, Vec2 flick) {
         }
         if (ball.position.y > pitch.floor && ball.velocity.y > 0) bounce(flight);
         flight.lob |= ball.position.y < -kRadius - kMargin;
-        ball.velocity = ball.velocity + play::dragOn(ball.velocity) * kPush;
+        ball.velocity = ball.velocity + play::dragOn(ball.velocity, play::kLevelRules.air) * kPush;
     }
     return flight;
 }

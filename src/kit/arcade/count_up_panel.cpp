@@ -13,9 +13,11 @@ constexpr float kScoreScale = 1.3F;
 constexpr float kRecordScale = 0.7F;
 /// Both buttons wait this far right of the screen's edge.
 constexpr float kButtonsWait = 130;
+/// The buttons' left edge lies this far from the screen's right edge.
+constexpr float kButtonsReach = 30 + 25;
 
 float bandWidth(float W) {
-    return W - W / 8;
+    return scoreBandWidth(W);
 }
 
 Image& placed(Group& parent, std::string_view file, Size size, Vec2 centre) {
@@ -28,6 +30,18 @@ Destination waiting(Group& parent, std::string_view file, float W, float y) {
 }
 
 }  // namespace
+
+float scoreBandWidth(float screenWidth) {
+    constexpr float kClear = 4;
+    const float W = screenWidth;
+    return std::min(W - W / 8, W - kButtonsReach - kClear - W / 40);
+}
+
+float standingLabelLift(float labelHeight) {
+    constexpr float kLettersEnd = 0.78F;
+    constexpr float kClear = 2;
+    return (kLettersEnd - 0.5F) * labelHeight + kClear;
+}
 
 /// Where the pieces of the end screen stand on a screen of this size.
 struct CountUpPanel::Layout {
@@ -79,9 +93,9 @@ ScoreBand::ScoreBand(Group& parent, const CountUpPanelLook& look, long long reco
       background(placed(*this, "ambience/fine_ground.png", {bandWidth(_W), _H / 6},
                         {bandWidth(_W) / 2, _H / 12})),
       goals_text_om(placed(*this, "ambience/goals_text_om.png", look.scoreLabel,
-                           {look.scoreLabel.width, 11 - 0.35F * look.scoreLabel.height})),
+                           {look.scoreLabel.width, 1 - standingLabelLift(look.scoreLabel.height)})),
       goals_text(placed(*this, "ambience/goals_text.png", look.scoreLabel,
-                        {look.scoreLabel.width, 10 - 0.35F * look.scoreLabel.height})),
+                        {look.scoreLabel.width, -standingLabelLift(look.scoreLabel.height)})),
       rec_goals_text_om(
           placed(*this, "ambience/best_text_om.png", look.recordLabel,
                  {look.recordLabel.width * 3 / 4,

@@ -18,6 +18,14 @@ struct CountUpPanelLook {
     float recordGap = 5;
 };
 
+/// The width of an end screen's score band: the screen's less an eighth, but short of the buttons
+/// beside it on a narrow screen.
+float scoreBandWidth(float screenWidth);
+
+/// How far above a band's top edge a label's centre stands, for the label to stand on the edge:
+/// the letters of the end screens' labels fill the middle of their pictures, down to four fifths.
+float standingLabelLift(float labelHeight);
+
 /// The band of the end screen with the score counted so far and the record under it.
 class ScoreBand : public FixedGroup {
 public:

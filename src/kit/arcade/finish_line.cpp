@@ -1,6 +1,7 @@
 #include "kit/arcade/finish_line.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 #include <fmt/core.h>
 
@@ -13,6 +14,7 @@ constexpr float kArrowHeight = 30;
 /// The arrow's centre lies this far below the line's middle.
 constexpr float kArrowDrop = 10;
 constexpr float kGapUnderArrow = 2;
+constexpr float kGapBesideArrow = 2;
 
 /// The finish line: 5/6 of the screen, a twenty-first of that thick, from W/12.
 struct LineGeometry {
@@ -74,6 +76,17 @@ void FinishLineBar::setCurrent(std::int64_t current) {
     number.setPosition(freccia.x(),
                        freccia.y() + kArrowHeight / 2 + kGapUnderArrow + halfScaledHeight(number));
     currentGT = number;
+    clearEnd(inizioGT, line.start);
+    if (fineGT) clearEnd(*fineGT, line.start + line.length);
+}
+
+void FinishLineBar::clearEnd(NumberImage& number, float end) const {
+    const float half = number.width() * kNumberScale / 2;
+    const float clearance = kArrowWidth / 2 + kGapBesideArrow + half;
+    // To the arrow's left: off the line's start, where a single 0 has room, or back along the
+    // line from its end, as the frame leaves no room beyond.
+    const bool under = std::abs(freccia.x() - end) < clearance;
+    number.setX(under ? freccia.x() - clearance : end);
 }
 
 void FinishLineBar::raiseTarget(std::int64_t target) {

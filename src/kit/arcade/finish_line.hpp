@@ -13,6 +13,8 @@ public:
     FinishLineBar(Group& parent, std::int64_t current, std::int64_t target);
 
     /// Moves the arrow and its number at once. A target of 0 keeps the arrow at the start.
+    /// While the arrow stands over the start's or the target's number, that number steps to the
+    /// arrow's left.
     void setCurrent(std::int64_t current);
     /// Writes the new target at the line's end and flashes the bar.
     void raiseTarget(std::int64_t target);
@@ -31,6 +33,7 @@ public:
 
 private:
     NumberImage& numberUnderLine(std::int64_t number, float x);
+    void clearEnd(NumberImage& number, float end) const;
 
     std::int64_t current_;
     std::int64_t target_;

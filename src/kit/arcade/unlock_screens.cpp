@@ -80,10 +80,11 @@ void UnlockScreen::finale(Finale steps) {
                 backReady_ = atOnce;
                 tween(back).to({.y = setup_.backRestY}, 200ms).then([this] { backReady_ = true; });
             });
-            const Burst burst{.riseLow = -400,
-                              .riseHigh = 100,
-                              .sound = setup_.explosion,
-                              .centre = {lock1->x(), lock1->y() + lock1->scaledHeight() / 8}};
+            const Burst burst{
+                .riseLow = -400,
+                .riseHigh = 100,
+                .sound = setup_.explosion,
+                .centre = {lock1->x(), lock1->y() + lock1->scaledHeight() * setup_.burstDrop}};
             if (setup_.fireworks) {
                 setup_.fireworks(burst);
             } else {

@@ -16,7 +16,9 @@ struct UnlockSetup {
     Group& topLayer;
     /// The scene's explosion sound.
     std::string explosion;
-    BurstSize burst;
+    StarFigures burst;
+    /// How far below the closed lock's centre its burst starts, in parts of the lock's height.
+    float burstDrop = 1.0F / 8;
     /// The older arcade's back button is larger, and its ball screen's rests lower.
     float backSize = 50;
     float backRestY = 30;

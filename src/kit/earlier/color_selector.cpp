@@ -1,5 +1,6 @@
 #include "kit/earlier/color_selector.hpp"
 
+#include <algorithm>
 #include <array>
 
 #include "kit/panel.hpp"
@@ -14,26 +15,12 @@ constexpr float kRowStep = 34;
 constexpr float kSwatch = 24;
 constexpr float kSliderLeft = 44;
 constexpr float kSliderWidth = 180;
-/// The wider frame of the picker with an alpha.
-constexpr float kAlphaFrameWidth = 250;
 constexpr float kMargin = 10;
-
-// A colour component never goes below 25, so that a swatch never turns black.
-constexpr float kLowest = 25;
-constexpr float kRange = 230;
-
-float componentOf(std::size_t component, float value) {
-    if (component == kAlpha) return value / 100 * 255;
-    return value / 100 * kRange + kLowest;
-}
-
-float valueOf(std::size_t component, float c) {
-    if (component == kAlpha) return c / 255 * 100;
-    return (c - kLowest) / kRange * 100;
-}
+/// The frame of the picker with an alpha has a width of its own, a little wider than its rows.
+constexpr float kAlphaFrameWidth = 250;
 
 Color tone(std::size_t component, float strong) {
-    std::array<float, 3> parts{kLowest, kLowest, kLowest};
+    std::array<float, 3> parts{kColourScale.lowest, kColourScale.lowest, kColourScale.lowest};
     parts[component] = strong;
     return rgb(parts[0], parts[1], parts[2]);
 }
@@ -47,7 +34,10 @@ Fill swatchFill(std::size_t component) {
 }  // namespace
 
 ColorSelector::ColorSelector(Group& parent, std::vector<float> components, ColorTarget* target)
-    : Group(parent), components_(std::move(components)), obj_(target) {
+    : Group(parent),
+      components_(std::move(components)),
+      obj_(target),
+      sliders_(components_, [this](std::span<const float> shown) { paint(shown); }) {
     const std::size_t rows = components_.size();
     const float height = kRowStep * static_cast<float>(rows - 1) + kMargin + kSwatch;
     const float width = rows > kAlpha ? kAlphaFrameWidth : kSliderLeft + kSliderWidth + 2 * kMargin;
@@ -58,33 +48,26 @@ ColorSelector::ColorSelector(Group& parent, std::vector<float> components, Color
     for (std::size_t row = 0; row < rows; ++row) {
         const float y = kMargin + kSwatch / 2 + kRowStep * static_cast<float>(row);
         at(add<Rect>(kSwatch, kSwatch, swatchFill(row)), kMargin + kSwatch / 2, y);
-        ValueSlider& slider = add<ValueSlider>(kSliderWidth, SliderLook::Android,
-                                               [this, row](float value) { moved(row, value); });
-        slider.setPosition(kSliderLeft, y - kSwatch / 2 - 3);
-        sliders_.push_back(&slider);
+        sliders_
+            .add(*this, kSliderWidth, SliderLook::Android,
+                 row == kAlpha ? kAlphaScale : kColourScale)
+            .setPosition(kSliderLeft, y - kSwatch / 2 - 3);
     }
-    showComponents();
 }
 
-void ColorSelector::aggiornaG(std::vector<float> components, ColorTarget* target) {
-    components.resize(components_.size());
-    components_ = std::move(components);
+void ColorSelector::aggiornaG(const std::vector<float>& components, ColorTarget* target) {
+    // In place: the sliders write into these.
+    std::ranges::fill(components_, 0.0F);
+    std::copy_n(components.begin(), std::min(components.size(), components_.size()),
+                components_.begin());
     obj_ = target;
-    showComponents();
+    sliders_.show();
 }
 
-void ColorSelector::moved(std::size_t component, float value) {
-    components_[component] = componentOf(component, value);
+void ColorSelector::paint(std::span<const float> shown) {
     if (obj_ == nullptr) return;
-    const float alpha = components_.size() > kAlpha ? components_[kAlpha] : 255;
-    obj_->setFill(rgb(components_[0], components_[1], components_[2], alpha));
-    obj_->color = components_;
-}
-
-void ColorSelector::showComponents() {
-    for (std::size_t row = 0; row < sliders_.size(); ++row) {
-        sliders_[row]->setValue(valueOf(row, components_[row]));
-    }
+    obj_->setFill(colorOf(shown));
+    obj_->color.assign(shown.begin(), shown.end());
 }
 
 ColorSelector& myColorSelector(Group& parent, float red, float green, float blue,

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "kit/earlier/value_slider.hpp"
+#include "kit/earlier/color_sliders.hpp"
 
 namespace kit {
 
@@ -24,17 +24,16 @@ public:
 
     const std::vector<float>& components() const { return components_; }
     /// One for each component, from the top.
-    const std::vector<ValueSlider*>& sliders() const { return sliders_; }
+    const std::vector<ValueSlider*>& sliders() const { return sliders_.sliders(); }
     /// New components and target; the sliders follow, the target is painted at the next move.
-    void aggiornaG(std::vector<float> components, ColorTarget* target);
+    void aggiornaG(const std::vector<float>& components, ColorTarget* target);
 
 private:
-    void moved(std::size_t component, float value);
-    void showComponents();
+    void paint(std::span<const float> components);
 
     std::vector<float> components_;
     ColorTarget* obj_;
-    std::vector<ValueSlider*> sliders_;
+    ColorSliders sliders_;
 };
 
 /// Red, green and blue, each from 25 to 255.

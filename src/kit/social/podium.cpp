@@ -5,7 +5,7 @@
 namespace kit {
 namespace {
 
-constexpr Size kImage{210, 100};
+constexpr Size kImage = Podium::kPicture;
 constexpr int kSteps = 3;
 constexpr float kDrop = 200;
 

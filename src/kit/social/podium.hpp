@@ -11,6 +11,9 @@ namespace kit {
 /// its bottom-left corner. A tap on a card opens that player's profile.
 class Podium : public Group {
 public:
+    /// Of the podium's picture.
+    static constexpr Size kPicture{210, 100};
+
     Podium(Group& parent, Scene& scene);
 
     /// Drops in the cards that differ from what is shown. The ranking is best first.

@@ -1,5 +1,7 @@
 #include "kit/social/standings_cards.hpp"
 
+#include <algorithm>
+
 #include <fmt/core.h>
 
 #include "engine/runtime.hpp"
@@ -14,6 +16,11 @@ constexpr Color kShade = kBlack.withAlpha(0.4F);
 
 float rowWidth(const Group& parent) {
     return parent.runtime().screen().width - 120;
+}
+
+/// The dark bar along the top of a standings row, under the name.
+float barWidth(float rowWidth) {
+    return rowWidth - 100;
 }
 
 std::string recordLine(const data::User& user) {
@@ -33,10 +40,11 @@ void StandingsRow::Columns::layOut(float rowWidth) const {
     at(*punti, 0, kRowHeight / 2).setRight(rowWidth - 15);
 
     const float left = icon->box().right + 10;
-    for (TextObject* line : {name, record}) {
-        shrinkToWidth(*line, punti->box().left - 5 - left);
-        line->setLeft(left);
-    }
+    const float end = punti->box().left - 5;
+    // The name stays on its dark bar.
+    shrinkToWidth(*name, std::min(end, barWidth(rowWidth) - 5) - left);
+    shrinkToWidth(*record, end - left);
+    for (TextObject* line : {name, record}) line->setLeft(left);
     name->setTop(5);
     record->setBottom(kRowHeight - 10);
 }
@@ -46,7 +54,7 @@ StandingsRow::StandingsRow(Group& parent, const game::Game& game, const data::Us
     : PhotoCard(parent, game, {rowWidth(parent), kRowHeight}, user) {
     const Color color = own ? kScoreGold : kWhite;
     creaRect(*this, width(), kRowHeight);
-    creaRect(*this, width() - 100, 20, kShade);
+    creaRect(*this, barWidth(width()), 20, kShade);
     creaRect(*this, width(), 1, kShade);
     columns_ = {.pos = &creaText(*this, std::to_string(position), 24, color),
                 .icon = &addPhoto({{}, kRowPhoto, true, own ? "profile" : ""}),

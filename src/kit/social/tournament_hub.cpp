@@ -19,9 +19,10 @@ constexpr auto kRetryPause = 10s;
 
 }  // namespace
 
-TournamentHub::TournamentHub(Group& view, game::Game& game, Millis refresh)
+TournamentHub::TournamentHub(Group& view, game::Game& game, Millis refresh, PodiumRest podium)
     : Scene(view, game),
       refresh_(refresh),
+      podiumRest_(podium),
       curtain_(add<Curtain>(*this)),
       back_(add<BackButton>(BackButton::Entry::InPlace)),
       cont_(creaPodio(*this)),
@@ -50,10 +51,14 @@ void TournamentHub::openHub(Node& menu, const std::function<void(const Box& menu
 
 void TournamentHub::layOut() {
     menu_->setTopLeft(_W - menu_->width() - kMargin, kMargin);
-    // Where the screen is short, as on a wide iPad, the top step would reach the countdown.
+    // Where the screen is short, as on a wide iPad, the top step would reach the countdown. The
+    // foot rests at base + lift * scale, and the highest card restingHeight * scale above it.
     const float below = kCountdownY + tempo_.height() / 2 + kCountdownGap;
+    const bool byCentre = podiumRest_.by == PodiumRest::By::Centre;
+    const float base = _H - podiumRest_.height;
+    const float lift = byCentre ? Podium::kPicture.height / 2 : 0;
     const float scale = std::min({1.0F, (menu_->box().left - kMargin - 2) / cont_.width(),
-                                  (stripTop() - below) / cont_.restingHeight()});
+                                  (base - below) / (cont_.restingHeight() - lift)});
     cont_.setScale(scale);
     cont_.setPosition(kMargin, -_H / 2);
     classifica_.setPosition(_W / 2, _H + RankingStrip::kHeight / 2);
@@ -63,8 +68,8 @@ void TournamentHub::layOut() {
 void TournamentHub::slideIn() {
     curtain_.raise(-_H / 2);
     tween(cont_)
-        .to({.y = stripTop() - 10}, 300ms, outQuad)
-        .to({.y = stripTop()}, 50ms, inExpo)
+        .to({.y = podiumFoot() + podiumRest_.overshoot}, 300ms, outQuad)
+        .to({.y = podiumFoot()}, 50ms, inExpo)
         .then([this] { creaClassifica(); });
 
     const float menuX = menu_->x();
@@ -74,8 +79,19 @@ void TournamentHub::slideIn() {
     tween(tempo_).to({.y = kCountdownY + 10}, 300ms, inExpo).to({.y = kCountdownY}, 50ms, outQuad);
 }
 
+Box TournamentHub::countdownAtRest() const {
+    return Box::around({tempo_.box().centre().x, kCountdownY},
+                       {tempo_.scaledWidth(), tempo_.scaledHeight()});
+}
+
 float TournamentHub::stripTop() const {
     return _H - kMargin - RankingStrip::kHeight;
+}
+
+float TournamentHub::podiumFoot() const {
+    const float foot = _H - podiumRest_.height;
+    if (podiumRest_.by == PodiumRest::By::Foot) return foot;
+    return foot + Podium::kPicture.height / 2 * cont_.yScale();
 }
 
 void TournamentHub::cambiaScena(const std::string& target) {

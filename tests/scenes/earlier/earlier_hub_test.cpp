@@ -167,11 +167,12 @@ TEST_F(EarlierHub, WithTheTutorialPendingOnlyTheCardTakesTaps) {
     EXPECT_TRUE(soon(InScene("level_select")));
 }
 
-TEST_F(EarlierHub, TheCardsWordsStayOnTheScreenAndApartInEveryLanguage) {
+TEST_F(EarlierHub, TheCardsWordsStayOnTheScreenApartAndOffTheCountdownInEveryLanguage) {
     seedPlayers({"1:0"});
     inEveryLayoutAndLanguage([&](const data::Lingua& language) {
         sql("UPDATE spiegazioni SET fatto = 0 WHERE id = 14");
         enterHub();
+        const engine::Box countdown = boxOf<kit::WeekCountdown>();
         const data::TestiSpiegazioni texts = game().db.get_testi_spiegazioni(language.id);
         const std::set<std::string> card{texts.richieste, texts.partite, texts.invita,
                                          texts.amici_gioca, texts.tap};
@@ -182,6 +183,8 @@ TEST_F(EarlierHub, TheCardsWordsStayOnTheScreenAndApartInEveryLanguage) {
         EXPECT_EQ(words.size(), card.size());
         for (auto word = words.begin(); word != words.end(); ++word) {
             EXPECT_EQ(word->visible, word->box) << word->name << " leaves the screen";
+            EXPECT_FALSE(word->box.grown(-1).overlaps(countdown))
+                << word->name << " on the countdown";
             for (auto other = words.begin(); other != word; ++other) {
                 EXPECT_FALSE(word->box.grown(-1).overlaps(other->box))
                     << word->name << " on " << other->name;
@@ -204,6 +207,35 @@ TEST_F(EarlierHub, ThePodiumCountdownAndMenuStandApartInEveryLayout) {
         const std::string lastWeek = game().db.get_testi_vari(language.id).last_week;
         EXPECT_LE(look().text(lastWeek).value().box.bottom, menu.top + 80) << "over the rule";
     });
+}
+
+TEST_F(EarlierHub, ThePodiumLandsFromBelowItsRestingPlaceAndTheLiveHubsFromAbove) {
+    seedPlayers({"1:0", "2:4"});
+    skipTutorial(14);
+    struct Case {
+        const char* hub;
+        bool byCentre;
+        /// Of the measured point at rest, and at its lowest on the way.
+        float rest;
+        float lowest;
+    };
+    // The earlier hub's picture centre rests 80 + 50 above the bottom, the live one's foot 90.
+    for (const Case& c :
+         {Case{kHub, true, kH - 130, kH - 120}, {"prova_facebook3", false, kH - 90, kH - 90}}) {
+        SCOPED_TRACE(c.hub);
+        session().enter(c.hub);
+        float lowest = -kH;
+        float measured = 0;
+        for (int frame = 0; frame < 60; ++frame) {
+            session().wait(16ms);
+            const auto podium = look().image("podio.png");
+            if (!podium) continue;
+            measured = c.byCentre ? podium->box.centre().y : podium->box.bottom;
+            lowest = std::max(lowest, measured);
+        }
+        EXPECT_NEAR(measured, c.rest, 0.5F);
+        EXPECT_NEAR(lowest, c.lowest, 1.0F);
+    }
 }
 
 TEST_F(EarlierHub, TakesNoHostileIdFromTheSync) {

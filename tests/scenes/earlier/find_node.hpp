@@ -1,19 +1,35 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/group.hpp"
 
 namespace scenes {
 
-/// The first node of this kind within the group, at any depth.
-template <class Wanted>
-Wanted* findNode(engine::Group& group) {
-    for (const auto& child : group.children()) {
-        if (auto* found = dynamic_cast<Wanted*>(child.get())) return found;
-        if (auto* inner = dynamic_cast<engine::Group*>(child.get())) {
-            if (Wanted* found = findNode<Wanted>(*inner)) return found;
+/// Every node of this class in a tree, depth first.
+template <class T>
+std::vector<const T*> findNodes(const engine::Node& node) {
+    if (const auto* found = dynamic_cast<const T*>(&node)) return {found};
+    std::vector<const T*> all;
+    if (const auto* group = dynamic_cast<const engine::Group*>(&node)) {
+        for (const auto& child : group->children()) {
+            for (const T* found : findNodes<T>(*child)) all.push_back(found);
         }
     }
-    return nullptr;
+    return all;
+}
+
+/// The first of them; null when there is none.
+template <class T>
+const T* findNode(const engine::Node& node) {
+    const auto all = findNodes<T>(node);
+    return all.empty() ? nullptr : all.front();
+}
+
+/// The first of them, to be worked on.
+template <class T>
+T* findNode(engine::Group& group) {
+    return const_cast<T*>(findNode<T>(static_cast<const engine::Node&>(group)));
 }
 
 }  // namespace scenes

@@ -1,5 +1,7 @@
+#include "scenes/earlier/social/ranking_list.hpp"
 #include "server/avatar.hpp"
 #include "tests/scenes/earlier/earlier_test.hpp"
+#include "tests/scenes/earlier/find_node.hpp"
 
 namespace scenes {
 namespace {
@@ -44,6 +46,13 @@ protected:
         session().wait(800ms);
     }
 
+    /// After a login that the network remembers.
+    void enterAgain() {
+        session().enter(kRanking);
+        ASSERT_TRUE(soon(ShowsImage(kRankingButton)));
+        session().wait(800ms);
+    }
+
     void openList() {
         session().tapImage(kRankingButton);
         session().wait(1s);
@@ -57,7 +66,24 @@ protected:
         return rows;
     }
 
+    const RankingList* list() { return findNode<RankingList>(session().scene<kit::Scene>()); }
+
+    /// A slow drag of the list, and its end.
+    void dragList(float dy) {
+        const engine::Vec2 from{300, 180};
+        session().down(from);
+        for (int step = 1; step <= 8; ++step) {
+            session().move({from.x, from.y + dy * static_cast<float>(step) / 8});
+            session().wait(50ms);
+        }
+        session().wait(200ms);
+        session().up({from.x, from.y + dy});
+        session().wait(1500ms);
+    }
+
     const engine::Box kCard{70, 35, kW - 70, kH - 15};
+    /// Above this stands only the player's name.
+    static constexpr float kCardName = 60;
 };
 
 TEST_F(FriendsRanking, WithoutAProfileAsksForItAndShowsTheDownloadedPicture) {
@@ -76,6 +102,77 @@ TEST_F(FriendsRanking, WithoutAProfileAsksForItAndShowsTheDownloadedPicture) {
     EXPECT_EQ(me->foto, fake.address() + "/pictures/1.jpg");
     EXPECT_TRUE(std::filesystem::exists(dataDir.path() / "profile.jpg"));
     EXPECT_THAT(read(kCard), HasSubstr("Ann;"));
+}
+
+TEST_F(FriendsRanking, AListOfFiveRowsSnapsBackToItsTopBound) {
+    // Five rows from the start, or four and a newcomer at the first refresh.
+    for (const bool newcomer : {false, true}) {
+        SCOPED_TRACE(newcomer ? "newcomer" : "five");
+        seedPlayers(newcomer ? std::vector<std::string>{"1:0", "2:4", "3:3", "4:2"}
+                             : std::vector<std::string>{"1:0", "2:4", "3:3", "4:2", "5:1"});
+        fake.on("/fennimax_get_friends.php", R"({"data":[)" + report("2", 4) + "," +
+                                                 report(newcomer ? "6" : "3", 3) +
+                                                 R"(],"last":[]})");
+        newcomer ? enterAgain() : enterLoggedIn();
+        openList();
+        ASSERT_TRUE(list());
+        ASSERT_EQ(game().db.get_users().size(), 5U);
+        for (const float dy : {-40.0F, 40.0F, -120.0F}) {
+            SCOPED_TRACE(dy);
+            dragList(dy);
+            EXPECT_NEAR(list()->screenBox().top, RankingList::kTopBound, 0.5F);
+        }
+        quit();
+        sql("DELETE FROM amici");
+        sql("DELETE FROM mio_profilo");
+    }
+}
+
+TEST_F(FriendsRanking, LongNamesStayOnTheirBarsAndInTheCardOnEveryLayout) {
+    const std::string longName = "Maximilian Alexander von Hohenberg";
+    sql(fmt::format("INSERT INTO mio_profilo VALUES (1, '1', '{}', '0', 1)", longName));
+    for (const char* id : {"1", "2", "3"}) {
+        sql(fmt::format("INSERT INTO amici VALUES ('{}', '{} {}', 0, 400, 200, 15)", id, longName,
+                        id));
+    }
+    for (const auto& [device, size] :
+         {std::pair{"iPhone", engine::Size{1136, 640}}, {"iPad", {1024, 768}}}) {
+        SCOPED_TRACE(device);
+        quit();
+        options.device = device;
+        options.size = size;
+        session().enter(kRanking);
+        if (soon(ShowsDialog("Login"), 2s)) session().answer("Ann");
+        ASSERT_TRUE(soon(ShowsImage(kRankingButton)));
+        session().wait(800ms);
+        const float w = look().screen.width;
+        const auto names = look().texts;
+        const auto name = std::ranges::find_if(names, [](const playtest::Seen& text) {
+            return text.name.starts_with("Maximilian") && text.box.top < kCardName;
+        });
+        ASSERT_NE(name, names.end());
+        EXPECT_LE(name->box.right, w - 70) << "out of the card";
+
+        openList();
+        const auto texts = look().texts;
+        int rows = 0;
+        for (const playtest::Seen& points : texts) {
+            if (!points.name.ends_with(" pt.")) continue;
+            for (const playtest::Seen& other : texts) {
+                if (!other.name.starts_with("Maximilian") ||
+                    std::abs(other.box.top - points.box.top) > 20) {
+                    continue;
+                }
+                ++rows;
+                // The dark bar runs from the list's left edge, 60 in, for W - 220.
+                EXPECT_LE(other.box.right, w - 160) << other.name << " off its bar";
+                EXPECT_LT(other.box.right, points.box.left) << other.name << " on its points";
+            }
+        }
+        EXPECT_EQ(rows, 3);
+        session().tapImage("tasto_back.png");
+        session().wait(1500ms);
+    }
 }
 
 TEST_F(FriendsRanking, TheListAsksAfter200msAndThen30sAfterEachRefresh) {

@@ -1,5 +1,8 @@
 #include "scenes/earlier/menus/kick_menu.hpp"
 
+#include <fmt/core.h>
+
+#include "engine/audio.hpp"
 #include "engine/physics.hpp"
 #include "tests/support/scene_test.hpp"
 
@@ -147,6 +150,19 @@ TEST_F(KickMenu, LeavingByAnyWayPutsGravityBack) {
     session().wait(100ms);
     session().enter("level_arcade");
     EXPECT_EQ(runtime().physics().gravity(), Vec2(0, engine::kEarthGravity));
+}
+
+TEST_F(KickMenu, BothMenusPlayTheThemeOnlyWhenTheMusicSwitchIsOn) {
+    for (const int song : {0, 1}) {
+        sql(fmt::format("UPDATE vol_000 SET song = {}", song));
+        for (const char* menu : {"settings - Copia", "settings con palle"}) {
+            SCOPED_TRACE(fmt::format("{} with music {}", menu, song));
+            runtime().audio().stop(engine::Audio::kMusicChannel);
+            enter(menu);
+            session().wait(100ms);
+            EXPECT_EQ(runtime().audio().busy(engine::Audio::kMusicChannel), song == 1);
+        }
+    }
 }
 
 TEST_F(KickMenu, TheBackgroundIsTheAmbienceInUseOrTheFirst) {

@@ -1,3 +1,4 @@
+#include "scenes/earlier/arcade/arcade_lives.hpp"
 #include "tests/support/kicking_test.hpp"
 
 namespace scenes {
@@ -52,6 +53,37 @@ TEST_F(LevelArcadeCopy, TheSwitchesStoreOneOrZeroAndTakeAnyOtherNumberAsOn) {
 
     session().tapImage("tasto_menu.png");
     ASSERT_TRUE(soon(InScene("menu")));
+}
+
+TEST_F(LevelArcadeCopy, AClosedUnlockScreenBringsTheSwitchesBackWithThePanel) {
+    sql("UPDATE vol_000 SET sound = 100, song = 100 WHERE id = 1");
+    enterAndKickOff();
+    auto& arcade = session().scene<ArcadeLivesGame>();
+    arcade.pausaGame(false);
+    session().wait(400ms);
+    EXPECT_THAT(look(), Not(ShowsImage("ambience/tasto_sound.png")));
+    arcade.fineSbloc();
+    session().wait(400ms);
+    EXPECT_THAT(look(), AllOf(ShowsImage("ambience/tasto_sound.png"),
+                              ShowsImage("ambience/tasto_music.png")));
+    session().tapImage("ambience/tasto_sound.png");
+    session().wait(300ms);
+    EXPECT_FALSE(game().db.volume().sound);
+}
+
+TEST_F(LevelArcadeCopy, OnlyAGoalOfAnimOneShakesItsNet) {
+    for (const auto& [anim, shakes] : {std::pair{1, true}, {2, false}, {0, false}}) {
+        SCOPED_TRACE(anim);
+        sql("UPDATE ambientation_in_use_000 SET anim = " + std::to_string(anim));
+        enterAndKickOff();
+        look();
+        crossLine(body("prerete").node().y(), 300);
+        session().wait(50ms);
+        const auto seen = look();
+        EXPECT_EQ(Matches(Played("rete.caf"))(seen), shakes);
+        EXPECT_EQ(Matches(ShowsImage("ambience/porta_1_1.png"))(seen), shakes);
+        EXPECT_EQ(Matches(ShowsImage("ambience/meta_porta_1_1.png"))(seen), shakes);
+    }
 }
 
 TEST_F(LevelArcadeCopy, ItsReplayLeadsToTheFirstArcade) {

@@ -35,7 +35,10 @@ protected:
         scoreHigh(speed);
         awaitBallOut();
     }
+    /// Of a kicked ball: a served ball's own hits count for nothing.
     void bounceTimes(int hits) {
+        putBall({200, 150});
+        kickUp();
         for (int hit = 0; hit < hits; ++hit) bounceOffCrossbar();
     }
     void pause() {

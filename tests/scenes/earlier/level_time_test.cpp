@@ -61,7 +61,10 @@ protected:
         awaitBallOut();
     }
 
+    /// A kicked ball's hits; a served ball's own count for nothing.
     void hitCrossbarTimes(int times) {
+        putBall({200, 150});
+        kickUp();
         for (int i = 0; i < times; ++i) {
             bounceOffCrossbar();
             session().wait(200ms);
@@ -234,6 +237,7 @@ TEST_F(TimeModes, SecondsWonBackAtZeroRunDownAgainAndTheGameStillEnds) {
     }
     putBall({200, 150});
     ASSERT_TRUE(session().waitUntil([&] { return clock() == "0:00"; }, 130s));
+    kickUp();
     bounceOffCrossbar();
     session().wait(100ms);
     EXPECT_EQ(clock(), "0:10");
@@ -270,6 +274,54 @@ TEST_F(TimeModes, PointsAreKeptAsTheRecordAndTheGoalsJoinTheTimeTotal) {
     EXPECT_EQ(game().db.record(data::RecordRow::TimeGoals), 0)
         << "the goal record is the other mode's";
     ASSERT_TRUE(soon(ShowsImage("ambience/record_ok.png"), 10s));
+}
+
+TEST_F(TimeModes, ThePointsNumberStandsTenRightOfItsLabelThenFiveOnceRedrawn) {
+    session().enter("level_time_points");
+    session().wait(300ms);
+    const auto gap = [this] {
+        const playtest::Look seen = look();
+        const float labelRight = seen.image("ambience/goals_text.png")->box.right;
+        float left = kW;
+        for (const auto& image : seen.images) {
+            const bool digit = image.name.ends_with("_2.png") && image.box.centre().y < 35 &&
+                               image.box.left > labelRight;
+            if (digit) left = std::min(left, image.box.left);
+        }
+        return left - labelRight;
+    };
+    EXPECT_NEAR(gap(), 10, 0.01);
+    score();
+    EXPECT_NEAR(gap(), 5, 0.01);
+}
+
+TEST_F(TimeModes, ThePointsModesChoicesActOnceTheyHaveGrownAndComeBack) {
+    session().enter("level_time_points");
+    session().wait(300ms);
+    session().down({kW - 22, 22});
+    EXPECT_FALSE(playing()) << "the pause button acts at the press";
+    session().up({kW - 22, 22});
+    session().wait(400ms);
+    session().down({kW / 2 + 75, kH / 2 + 25});
+    session().wait(150ms);
+    EXPECT_FALSE(playing());
+    session().wait(100ms);
+    EXPECT_TRUE(playing());
+}
+
+// Served at the right edge, the first ball bounces on the crossbar before any finger is near.
+TEST_F(TimeModes, TheFirstPointsBallsOwnCrossbarHitsWinNothing) {
+    session().enter("level_time_points");
+    session().wait(2s);
+    ASSERT_THAT(look(), Played("rimbalzo_traversa.caf"));
+    putBall({200, 150});
+    kickUp();
+    crossLine(200, 400);
+    session().wait(1s);
+    EXPECT_FALSE(game().db.fieldUnlocked(3));
+    EXPECT_THAT(look(), Not(ShowsImage("ambience/background_menu_3.png")));
+    EXPECT_EQ(game().db.total(data::TotalRow::BestShot), 16 * 2)
+        << "its speed in the second band, with no crossbar bonus";
 }
 
 TEST_F(TimeModes, APointsGoalAfterThreeCrossbarHitsUnlocksTheThirdField) {

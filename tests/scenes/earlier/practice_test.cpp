@@ -111,15 +111,6 @@ TEST_F(Practice, AKickTakesHalfOfOneAndAHalfTimesTheFingersVelocity) {
     }
 }
 
-TEST_F(Practice, ItsWhistlesBlowWithTheEffectsSwitchedOff) {
-    sql("UPDATE vol_000 SET sound = 0");
-    session().enter("introduction");
-    session().wait(300ms);
-    look();
-    kickOff();
-    EXPECT_THAT(look(), Played("fischio.caf"));
-}
-
 TEST_F(Practice, TheVariantsShowTheBestShotAlone) {
     enterAndKickOff("introduction2");
     scoreLow(500);

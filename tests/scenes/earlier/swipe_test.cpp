@@ -26,6 +26,28 @@ INSTANTIATE_TEST_SUITE_P(Scenes, Swipe,
                          Values("introduction", "introduction2", "level_arcade",
                                 "level_arcade ultima  copia"));
 
+/// The time mode's stroke through the ball and its move onto it, long after the finger that
+/// started the game last moved.
+class TimeSwipe : public KickingTest,
+                  public WithParamInterface<std::pair<engine::Vec2, engine::Vec2>> {};
+
+TEST_P(TimeSwipe, AFingerPutDownBesideTheBallKicksItAtItsPace) {
+    session().enter("level_time");
+    ASSERT_TRUE(soon(ShowsText("Tap on screen to START")));
+    session().flick({100, 250}, {160, 250}, 50ms);
+    session().wait(2s);
+    putBall({200, 150});
+    const auto [from, to] = GetParam();
+    session().down(from);
+    session().wait(engine::kStep);
+    session().move(to);
+    EXPECT_GT(ball().velocity().x, 500);
+}
+
+INSTANTIATE_TEST_SUITE_P(Strokes, TimeSwipe,
+                         Values(std::pair{engine::Vec2{150, 140}, engine::Vec2{250, 160}},
+                                std::pair{engine::Vec2{150, 150}, engine::Vec2{200, 150}}));
+
 class ServedBall : public KickingTest {};
 
 TEST_F(ServedBall, CanBeKickedInTheFrameItComes) {

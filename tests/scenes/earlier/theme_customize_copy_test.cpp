@@ -1,5 +1,8 @@
 #include <cmath>
 
+#include "kit/scene.hpp"
+#include "scenes/earlier/menus/color_panel.hpp"
+#include "tests/scenes/earlier/find_node.hpp"
 #include "tests/support/scene_test.hpp"
 
 namespace scenes {
@@ -95,19 +98,35 @@ TEST_F(ThemeCustomizeCopy, AnAlbumBallWithoutASecondPatternGetsTwoPanelsAndItsCo
                 AllOf(ShowsText("Color 1"), ShowsText("Color 2"), Not(ShowsText("Color 3"))));
     // Panel 1's green slider, on the left, to its left end: 25.
     const auto labels = look().texts;
-    const auto green = std::ranges::find_if(labels, [](const playtest::Seen& seen) {
-        return seen.name == "Green:" && seen.box.centre().x < kW / 2;
-    });
+    const auto label = [&](const std::string& name) {
+        return std::ranges::find_if(labels, [&](const playtest::Seen& seen) {
+            return seen.name == name && seen.box.centre().x < kW / 2;
+        });
+    };
+    const auto green = label("Green:");
     ASSERT_NE(green, labels.end());
     const engine::Vec2 slider{green->box.right + 30, green->box.centre().y};
     session().down(slider);
     session().move({0, slider.y});
     session().up({0, slider.y});
+    // Its blue slider a little way along, where a component has a fraction.
+    ASSERT_NE(label("Blue:"), labels.end());
+    const engine::Vec2 blue{slider.x + 23, label("Blue:")->box.centre().y};
+    session().down(blue);
+    session().move({blue.x + 1, blue.y});
+    session().up({blue.x + 1, blue.y});
+    const ColorPanel* panel = nullptr;
+    for (const ColorPanel* shown : findNodes<ColorPanel>(session().scene<kit::Scene>())) {
+        if (shown->screenBox().right < kW / 2 && shown->screenBox().top > 0) panel = shown;
+    }
+    ASSERT_TRUE(panel);
+    const float blueValue = 25 + 2.3F * panel->sliders()[2]->value();
+    ASSERT_NE(blueValue, std::round(blueValue));
     tap({kW - 40, 40});
     store();
     EXPECT_EQ(game().db.ambienceInUse().ball, 100);
-    EXPECT_THAT(masks(), ElementsAre(FieldsAre(255, 25, 255), FieldsAre(25, 25, 25),
-                                     FieldsAre(255, 25, 25)));
+    EXPECT_THAT(masks(), ElementsAre(FieldsAre(255, 25, FloatNear(blueValue, 1e-3)),
+                                     FieldsAre(25, 25, 25), FieldsAre(255, 25, 25)));
 }
 
 TEST_F(ThemeCustomizeCopy, AnAmbienceBallGoesToThePitchAndTheChoosersBackKeepsTheValue) {
@@ -131,6 +150,38 @@ TEST_F(ThemeCustomizeCopy, TheLineControlsBackButtonClosesThemSoTheSceneCanBeLef
     tap(kBack);
     ASSERT_TRUE(soon(InScene("settings")));
     EXPECT_THAT(game().db.ambienceInUse(), FieldsAre(5, 5, 5, false, 5));
+}
+
+TEST_F(ThemeCustomizeCopy, TheLineControlsClearTheGoalTheEdgesAndEachOther) {
+    for (const auto& [device, size] :
+         {std::pair{"iPhone", engine::Size{1136, 640}}, {"iPad", {1024, 768}}}) {
+        SCOPED_TRACE(device);
+        quit();
+        options.device = device;
+        options.size = size;
+        session().enter("theme_customize - Copia");
+        session().wait(300ms);
+        const engine::Size screen = look().screen;
+        tap({screen.width / 2, 40});
+        const ColorPanel* panel = nullptr;
+        for (const ColorPanel* shown : findNodes<ColorPanel>(session().scene<kit::Scene>())) {
+            if (shown->screenBox().bottom > 0) panel = shown;
+        }
+        ASSERT_TRUE(panel);
+        const engine::Box panelBox = panel->screenBox();
+        EXPECT_GE(panelBox.top, 5) << "against the top edge";
+        const auto first = look().image("ambience/linee_button1.png");
+        const auto second = look().image("ambience/linee_button2.png");
+        ASSERT_TRUE(first && second);
+        for (const engine::Box& card : {first->box, second->box, panelBox}) {
+            EXPECT_TRUE(card.left >= 0 && card.top >= 0 && card.right <= screen.width &&
+                        card.bottom <= screen.height);
+        }
+        EXPECT_FALSE(second->box.overlaps(panelBox));
+        EXPECT_FALSE(first->box.overlaps(panelBox));
+        // The goal pictures' crossbar lies at mid-height.
+        EXPECT_LE(second->box.bottom, screen.height / 2 - 5) << "on the goal";
+    }
 }
 
 TEST_F(ThemeCustomizeCopy, WithNoAmbienceUnlockedTheStripsAreEmptyAndAnAlbumBallCanBeChosen) {

@@ -87,5 +87,35 @@ TEST_F(ThemeSelect, SlidingOffTheSelectButtonStoresNothing) {
     EXPECT_THAT(game().db.ambienceInUse(), FieldsAre(1, 1, 1, true, 1));
 }
 
+TEST_F(ThemeSelect, ASecondFingerOnTheButtonTakesTheStripAndChooses) {
+    session().down({300, 200});
+    session().move({280, 200});
+    session().down(kSelect, 2);
+    session().wait(150ms);
+    session().up(kSelect, 2);
+    ASSERT_TRUE(soon(InScene("menu")));
+    EXPECT_THAT(game().db.ambienceInUse(), FieldsAre(1, 1, 1, true, 1));
+}
+
+TEST_F(ThemeSelect, WithNothingUnlockedTheBackKeyOrButtonLeadsToTheMenu) {
+    sql("UPDATE ambientation_of_game_000 SET sbloccato = 0");
+    for (const bool byKey : {true, false}) {
+        SCOPED_TRACE(byKey ? "key" : "button");
+        session().enter("theme_select");
+        session().wait(300ms);
+        EXPECT_FALSE(look().image("tasto_select.png"));
+        byKey ? session().key(engine::Key::Back) : session().tapImage("tasto_back.png");
+        ASSERT_TRUE(soon(InScene("menu")));
+    }
+    EXPECT_THAT(game().db.ambienceInUse(), FieldsAre(1, 1, 1, true, 1));
+}
+
+TEST_F(ThemeSelect, WithAChoiceTheBackKeyDoesNothing) {
+    EXPECT_FALSE(look().image("tasto_back.png"));
+    session().key(engine::Key::Back);
+    session().wait(1500ms);
+    EXPECT_THAT(look(), InScene("theme_select"));
+}
+
 }  // namespace
 }  // namespace scenes

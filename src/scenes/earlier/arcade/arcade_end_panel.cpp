@@ -6,18 +6,24 @@ namespace {
 using namespace kit;
 
 constexpr Size kPanel{300, 230};
-/// The figures make room on their right for the record's stamp.
-constexpr float kFiguresX = 120;
-constexpr Vec2 kBadge{240, 128};
+/// The figures stand in a column on the left, the record's stamp lands in one on the right.
+constexpr float kFiguresLeft = 22;
+constexpr float kFiguresWidth = 160;
+constexpr Vec2 kBadge{236, 104};
+/// Set in two lines, so that it lands, turned, between the figures and the panel's edge.
+constexpr float kBadgeWidth = 84;
 
 TextObject& figureLine(Group& panel, const std::string& label, int value, float y) {
     TextObject& line = creaText(panel, label + ": " + std::to_string(value), 20, app_color);
-    line.setPosition(kFiguresX, y);
+    shrinkToWidth(line, kFiguresWidth);
+    line.setAnchor(0, 0.5F);
+    line.setPosition(kFiguresLeft, y);
     return line;
 }
 
 Node& badge(Group& panel) {
-    TextObject& words = creaTextGoal(panel, "NEW RECORD", 18);
+    TextObject& words = creaTextGoalWidth(panel, "NEW RECORD", 18, kScoreGold, kBadgeWidth);
+    words.centreLines();
     words.setPosition(kBadge);
     words.setAlpha(0);
     return words;

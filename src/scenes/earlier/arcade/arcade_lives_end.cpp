@@ -1,6 +1,7 @@
 #include <chrono>
 
 #include "play/countdown.hpp"
+#include "play/press.hpp"
 #include "scenes/earlier/arcade/arcade_lives.hpp"
 
 namespace scenes {
@@ -23,9 +24,9 @@ void ArcadeLivesGame::fineGame() {
     fineGroup_ = panel;
 
     runtime().physics().stop();
-    detachPlay();
-    parts().hud.liberaSchermo();
-    play::pulseFinalWhistle(parts().fischio, sounds_, channels_.finalWhistle, [this] {
+    listeners_.cancel();
+    board().hud.liberaSchermo();
+    play::pulseFinalWhistle(board().fischio, sounds_, channels_.finalWhistle, [this] {
         if (!fineGroup_) return;
         fineGroup_->expand([this] {
             if (counters_.points > record_) {
@@ -65,6 +66,7 @@ void ArcadeLivesGame::fineGame2() {
 }
 
 void ArcadeLivesGame::offerWayOut() {
+    if (std::exchange(wayOutOffered_, true)) return;
     ArcadeEndPanel& panel = *fineGroup_;
     for (play::Destination* button : {&panel.menu, &panel.retry}) {
         tween(button->node)
@@ -73,8 +75,8 @@ void ArcadeLivesGame::offerWayOut() {
                 if (exit_.leaving()) return;
                 const std::string target =
                     button == &fineGroup_->menu ? "menu" : "level_arcade_retry";
-                panelButtons_.push_back(play::pressToAct(*tracker_, button->node, [this, target] {
-                    play::cancelAll(panelButtons_);
+                endButtons_.push_back(play::pressToAct(*tracker_, button->node, [this, target] {
+                    play::cancelAll(endButtons_);
                     cambiaScena(target);
                 }));
             });

@@ -1,3 +1,4 @@
+#include "play/ball_contacts.hpp"
 #include "play/countdown.hpp"
 #include "play/effects.hpp"
 #include "scenes/earlier/arcade/arcade_lives.hpp"
@@ -12,46 +13,44 @@ void ArcadeLivesGame::start() {
     play::pictureCountDown(*this, sounds_, channels_.startWhistle, [this] {
         if (over_ || exit_.leaving()) return;
         runtime().physics().start();
-        parts().hud.occupaSchermo();
+        board().hud.occupaSchermo();
     });
 }
 
 void ArcadeLivesGame::attachPlay() {
-    frame_ = onFrame([this](Frame) { step(); });
-    kick_ = parts().inPlay.circle.onTouch([this](const Touch& touch) { touchBall(touch); });
-    contacts_ = parts().inPlay.ball.body.onContact(
-        *this, [this](const Contact& contact) { meet(contact); });
-}
-
-void ArcadeLivesGame::detachPlay() {
-    frame_.cancel();
-    kick_.cancel();
-    contacts_.cancel();
-    pauseButton_.cancel();
+    // The pause panel can also open over a game that was not paused; one set of listeners plays.
+    listeners_.cancel();
+    listeners_.frame = onFrame([this](Frame) { step(); });
+    listeners_.kick = inPlay().circle.onTouch([this](const Touch& touch) { touchBall(touch); });
+    listeners_.contacts = play::routeContacts(
+        *this, inPlay().ball,
+        {.sensor = [this](const Contact& contact) { crossLine(contact); },
+         .prerete = [this](const Contact& contact) { shakeNet(contact.velocity.x); },
+         .ground = [this] { sounds_.playFile(pitchSound_, channels_.pitch); },
+         .traversa = [this](bool counted) { hitCrossbar(counted); }});
 }
 
 void ArcadeLivesGame::touchBall(const Touch& touch) {
-    if (!touch.moved() || !parts().inPlay.kickable()) return;
-    parts().inPlay.kick(tracker_->velocityTo(touch), trail_->point());
+    if (!touch.moved() || !inPlay().kickable()) return;
+    inPlay().kick(tracker_->velocityTo(touch), trail_->point());
 
-    play::hitMark(parts().strGroup, touch.position, trail_->angle());
+    play::hitMark(strGroup(), touch.position, trail_->angle());
     sounds_.play("rimbalzo_terra", channels_.kick);
 }
 
 void ArcadeLivesGame::step() {
     if (!runtime().physics().running()) {
-        parts().inPlay.follow();
+        inPlay().follow();
         return;
     }
     flyBall();
     // A goal is settled before its ball can be given out again.
-    if (settling_.active() || !play::isOut(parts().inPlay.ball.position(), runtime().screen()))
-        return;
+    if (settling_.active() || !play::isOut(inPlay().ball.position(), runtime().screen())) return;
     ballLeft();
 }
 
 void ArcadeLivesGame::ballLeft() {
-    if (play::leavingCosts(parts().inPlay.ball)) loseLife();
+    if (play::leavingCosts(inPlay().ball)) loseLife();
     if (counters_.livesLost < rules_.lives) {
         creaPalla();
     } else {
@@ -59,71 +58,48 @@ void ArcadeLivesGame::ballLeft() {
     }
 }
 
-void ArcadeLivesGame::meet(const Contact& contact) {
-    const std::string& other = contact.other.myName();
-    Ball& ball = parts().inPlay.ball;
-    if (contact.phase == Contact::Phase::Ended) {
-        if (other == "Traversa" && !ball.bandRete && !ball.sensor_band) ball.bandSparato = false;
-        return;
-    }
-    ball.band_col = true;
-    if (other == "sensor") {
-        crossLine(contact);
-    } else if (other == "prerete") {
-        shakeNet(contact.velocity.x);
-    } else if (other == "Ground") {
-        sounds_.playFile(parts().campo.sound, channels_.pitch);
-    } else if (other == "Traversa") {
-        hitCrossbar();
-    }
-}
-
-void ArcadeLivesGame::hitCrossbar() {
-    Ball& ball = parts().inPlay.ball;
+void ArcadeLivesGame::hitCrossbar(bool counted) {
     sounds_.play("rimbalzo_traversa", channels_.crossbar);
-    ++ball.countTraversa;
+    if (!counted) return;
+    Ball& ball = inPlay().ball;
     ++(ball.band_err ? counters_.errorPosts : counters_.posts);
-    ball.band_col = false;
-    parts().inPlay.showRing();
+    inPlay().showRing();
 }
 
 void ArcadeLivesGame::crossLine(const Contact& contact) {
-    Ball& ball = parts().inPlay.ball;
-    if (ball.bandRete || ball.sensor_band) return;
     sounds_.play("fischio", channels_.goal);
-    ball.sensor_band = true;
+    inPlay().ball.sensor_band = true;
     const play::Crossing crossing{contact.position, contact.velocity};
-    settling_ = parts().inPlay.afterThisBall(300ms, [this, crossing] { countGoal(crossing); });
+    settling_ = inPlay().afterThisBall(300ms, [this, crossing] { countGoal(crossing); });
 }
 
 void ArcadeLivesGame::countGoal(const play::Crossing& crossing) {
-    Ball& ball = parts().inPlay.ball;
-    parts().inPlay.sink();
+    Ball& ball = inPlay().ball;
+    inPlay().sink();
     ball.bandRete = true;
     if (ball.band_err) {
         loseLife();
         return;
     }
-    const int points = play::arcadePoints(crossing, ball, _H);
+    const int points = play::goalPoints(crossing, ball, _H, play::kArcadeRules.points);
     play::floatPoints(*this, points, crossing.position);
     counters_.points += points;
     ++counters_.goals;
-    parts().scoreGroup.setGoals(counters_.goals);
-    parts().scoreGroup.setPunti(counters_.points);
-    parts().scoreGroup.setRec(record_);
+    board().scoreGroup.setGoals(counters_.goals);
+    board().scoreGroup.setPunti(counters_.points);
+    board().scoreGroup.setRec(record_);
     if (counters_.goals % rules_.lifeBackEvery == 0 && counters_.livesLost > 0) {
-        parts().errGroup.setError(--counters_.livesLost);
+        board().errGroup.setError(--counters_.livesLost);
     }
 }
 
 void ArcadeLivesGame::loseLife() {
-    if (counters_.livesLost < rules_.lives) parts().errGroup.setError(++counters_.livesLost);
+    if (counters_.livesLost < rules_.lives) board().errGroup.setError(++counters_.livesLost);
 }
 
 void ArcadeLivesGame::creaPalla() {
-    const bool errorBall = counters_.goals % errorBallPeriod_ == 0 && !lastWasError_;
-    lastWasError_ = errorBall;
-    parts().inPlay.serve(play::arcadeServe(runtime().random(), _W), errorBall);
+    const bool errorBall = errorBalls_.next(counters_.goals);
+    inPlay().serve(play::arcadeServe(runtime().random(), _W), errorBall);
 }
 
 }  // namespace scenes

@@ -1,52 +1,53 @@
 #include "scenes/earlier/arcade/level_arcade.hpp"
 
+#include <limits>
+
 #include <fmt/core.h>
 
 #include "kit/panel.hpp"
+#include "play/goal_sensor.hpp"
 
 namespace scenes {
+namespace {
 
 using namespace kit;
 
-LevelArcade::LevelArcade(Group& view, game::Game& game)
-    : ArcadeLivesGame(view, game),
-      theme_(game.db.ambienceInUse().background),
-      background_(game::fullScreenImage(*this, fmt::format("background_{}.png", theme_))),
-      campo_(ground(*this, theme_)),
-      rect_(play::goalLine(*this, {_W - 34, _H - 150, _W - 30, _H - 55})),
-      pre_rete_(creaPreRete(*this)),
-      inPlay_(*this, creaPallina222(*this, _W / 2, 200, theme_)),
-      porta_(creaPorta(*this)),
-      strGroup_(add<Group>()),
-      traversa_(creaTraversa(*this)),
-      errGroup_(creaGruppoErrori(*this, rules_.lives, "error.mp3", *this)),
-      scoreGroup_(creaGruppoPunti(*this, rules_.startPoints, rules_.startGoals, record_)),
-      hud_(*this, scoreGroup_, 5, errGroup_, 5),
-      fischio_(createImage(*this, "fischietto.png", 150, 105)),
-      pauseGroup_(*this, creaBackColor3) {
-    campo_.node.setPosition(_W / 2, _H - 50);
-    porta_.setLeft(_W - 55);
-    porta_.setBottom(_H - 63);
-    pre_rete_.node.setPosition(porta_.position());
-    traversa_.node.setPosition(porta_.box().left, porta_.box().top);
-    traversa_.body.rename("Traversa");
-    inPlay_.ball.body.setVelocity({-200, 0});
-    inPlay_.c.setAlpha(1);
-    begin({.inPlay = inPlay_,
-           .strGroup = strGroup_,
-           .campo = campo_,
-           .errGroup = errGroup_,
-           .scoreGroup = scoreGroup_,
-           .hud = hud_,
-           .fischio = fischio_,
-           .pauseGroup = pauseGroup_});
+/// The pitch stands above the screen's bottom edge; its picture, mirrored below it, carries its
+/// bottom on to the edge in place of a band of sky.
+Image& pitchMirror(Scene& scene, int theme) {
+    constexpr float kPitchHeight = 70;
+    Image& mirror = createImage(scene, fmt::format("campo_{}.png", theme), scene._W, kPitchHeight);
+    mirror.setPosition(scene._W / 2, scene._H - 50 + kPitchHeight);
+    mirror.setYScale(-1);
+    return mirror;
+}
+
+}  // namespace
+
+LevelArcade::LevelArcade(Group& view, game::Game& game) : ArcadeLivesGame(view, game) {
+    const int theme = game.db.ambienceInUse().background;
+    game::fullScreenImage(*this, fmt::format("background_{}.png", theme));
+    pitchMirror(*this, theme);
+    const WorldBody campo = ground(*this, theme);
+    campo.node.setPosition(_W / 2, _H - 50);
+    play::goalLine(*this, {_W - 34, _H - 150, _W - 30, _H - 55});
+    const WorldBody preRete = creaPreRete(*this);
+    putInPlay(creaPallina222(*this, _W / 2, 200, theme));
+    // The ball passes behind the goal, and the trail over it.
+    Porta& porta = creaPorta(*this);
+    porta.setLeft(_W - 55);
+    porta.setBottom(_H - 63);
+    porta_ = &porta;
+    preRete.node.setPosition(porta.position());
+    addTrailLayer();
+    play::crossbarEnd(*this, {porta.box().left, porta.box().top});
+    begin({.pausePanel = creaBackColor3, .pitchSound = campo.sound});
 }
 
 void LevelArcade::shakeNet(float vx) {
-    porta_.setSequence(vx > 500   ? Porta::Shake::Forte
-                       : vx > 100 ? Porta::Shake::Medio
-                                  : Porta::Shake::Piano);
-    porta_.shake();
+    // Every ball that reaches the net shakes it, however slow.
+    porta_->setSequence(*play::netShake(vx, -std::numeric_limits<float>::infinity()));
+    porta_->shake();
     sounds_.play("rete", channels_.net);
 }
 

@@ -12,20 +12,7 @@ public:
 private:
     void shakeNet(float vx) override;
 
-    const int theme_;
-    engine::Image& background_;
-    kit::WorldBody campo_;
-    kit::WorldBody rect_;
-    kit::WorldBody pre_rete_;
-    play::ArcadeBall inPlay_;
-    kit::Porta& porta_;
-    engine::Group& strGroup_;
-    kit::WorldBody traversa_;
-    kit::MarkerRow& errGroup_;
-    kit::ScoreGroup& scoreGroup_;
-    play::Hud hud_;
-    engine::Image& fischio_;
-    play::ArcadePausePanel pauseGroup_;
+    kit::Porta* porta_ = nullptr;
 };
 
 }  // namespace scenes

@@ -2,72 +2,57 @@
 
 #include "kit/arcade/arcade_ball.hpp"
 #include "kit/arcade/net.hpp"
+#include "kit/level/presentation_balls.hpp"
 #include "kit/panel.hpp"
 #include "play/ambience_pitch.hpp"
+#include "play/goal_sensor.hpp"
 
 namespace scenes {
 
 using namespace kit;
 using play::ambienceImage;
-using play::shadowLine;
 
-LevelArcadeCopy::LevelArcadeCopy(Group& view, game::Game& game)
-    : ArcadeLivesGame(view, game),
-      ambience_(game.db.ambienceInUse()),
-      background_(ambienceImage(*this, "background", ambience_.background)),
-      campo_(ambienceImage(*this, "campo", ambience_.campo)),
-      porta_(add<play::GoalLayer>("porta", ambience_.porta, ambience_.anim)),
-      rect_(play::goalLine(
-          *this, {_W - _W / 7, _H / 2 + _H / 20, _W - _W / 7 + 10, _H / 2 + _H / 20 + 130})),
-      rete_(creaRete(*this)),
-      pre_rete_(creaPreRete(*this)),
-      om_t_(at(createImage(*this, "ball_om_terra.png", 35, 24), _W, shadowLine(_H))),
-      ball_(creaPallina(*this, _W, -40, ballKindOf(game.db, ambience_.ball))),
-      om_(at(createImage(*this, "ball_om.png", 30, 30), _W, 0)),
-      inPlay_(*this, ball_, {.ringTurnsPerHit = 1, .ambienceDrag = true}),
-      strGroup_(add<Group>()),
-      traversa_(creaTraversa(*this)),
-      meta_porta_(add<play::GoalLayer>("meta_porta", ambience_.porta, ambience_.anim)),
-      ground_(play::ambiencePitchBody(*this, sounds_.file("rimbalzo_terra"))),
-      errGroup_(creaGruppoErrori(*this, rules_.lives, "error.mp3", *this)),
-      scoreGroup_(creaGruppoPunti(*this, rules_.startPoints, rules_.startGoals, record_)),
-      hud_(*this, scoreGroup_, 5, errGroup_, 5),
-      fischio_(createImage(*this, "fischietto.png", 150, 105)),
-      pauseGroup_(*this, creaBackColor2) {
-    pre_rete_.node.setPosition(rect_.node.position());
-    traversa_.node.setPosition(_W - _W / 6 - _W / 160, _H - _H / 3 - _H / 7 - _H / 300);
-    traversa_.body.rename("Traversa");
-    ball_.body.setVelocity({-200, 0});
-    inPlay_.c.setAlpha(1);
+LevelArcadeCopy::LevelArcadeCopy(Group& view, game::Game& game) : ArcadeLivesGame(view, game) {
+    const data::Ambience ambience = game.db.ambienceInUse();
+    netShakes_ = ambience.anim == 1;
+    ambienceImage(*this, "background", ambience.background);
+    ambienceImage(*this, "campo", ambience.campo);
+    porta_ = &add<play::GoalLayer>("porta", ambience.porta, ambience.anim);
+    const WorldBody rect = play::goalLine(
+        *this, {_W - _W / 7, _H / 2 + _H / 20, _W - _W / 7 + 10, _H / 2 + _H / 20 + 130});
+    creaRete(*this);
+    creaPreRete(*this).node.setPosition(rect.node.position());
+    // The first ball waits out of sight above the top-right corner.
+    Image& groundShadow = creaOmbraTerreno(*this, _W);
+    Ball& ball = creaPallina(*this, _W, -40, ballKindOf(game.db, ambience.ball));
+    shadows_.emplace(play::BallShadows{.om_t = groundShadow, .om = creaOmbra(*this, _W, 0)});
+    // Where the first arcade's ring spins up three steps a crossbar hit, this one's spins up one;
+    // and its air holds a high ball longer.
+    putInPlay(ball, {.ringTurnsPerHit = 1, .ambienceDrag = true});
+    addTrailLayer();
+    // A little further left than the later ambience scenes' crossbar, at _W / 200.
+    play::crossbarEnd(*this, {_W - _W / 6 - _W / 160, _H - _H / 3 - _H / 7 - _H / 300});
+    meta_porta_ = &add<play::GoalLayer>("meta_porta", ambience.porta, ambience.anim);
+    const WorldBody pitch = play::ambiencePitchBody(*this, sounds_.file("rimbalzo_terra"));
+    // A trail of its own, which grows in half the first arcade's time and fades for twice as long.
     begin(
-        {.inPlay = inPlay_,
-         .strGroup = strGroup_,
-         .campo = ground_,
-         .errGroup = errGroup_,
-         .scoreGroup = scoreGroup_,
-         .hud = hud_,
-         .fischio = fischio_,
-         .pauseGroup = pauseGroup_,
+        {.pausePanel = creaBackColor2,
+         .pitchSound = pitch.sound,
          .trail = {.grow = 200ms, .scale = 1, .fadeAfter = 200ms, .fade = 400ms, .drift = outExpo},
          .toggles =
              play::AudioToggles::Places{{_W / 2 - 30, _H / 2 - 40}, {_W / 2 + 30, _H / 2 - 40}}});
 }
 
 void LevelArcadeCopy::shakeNet(float /*vx*/) {
-    if (!ambience_.anim) return;
-    porta_.play();
+    if (!netShakes_) return;
+    porta_->play();
     sounds_.play("rete", channels_.net);
-    meta_porta_.play();
+    meta_porta_->play();
 }
 
 void LevelArcadeCopy::flyBall() {
     ArcadeLivesGame::flyBall();
-    om_.setPosition(ball_.position());
-    om_t_.setX(ball_.x());
-    om_.setAlpha(ball_.alpha());
-    om_t_.setAlpha(ball_.alpha());
-    const float gap = om_t_.y() - ball_.y();
-    if (gap > 0) om_t_.setScale(std::clamp(1 / (gap / 100 + 0.9F), 0.2F, 1.0F));
+    shadows_->follow(inPlay().ball);
 }
 
 }  // namespace scenes

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "play/ball_shadows.hpp"
 #include "play/goal_rig.hpp"
 #include "scenes/earlier/arcade/arcade_lives.hpp"
 
@@ -15,26 +16,11 @@ private:
     void shakeNet(float vx) override;
     void flyBall() override;
 
-    const data::Ambience ambience_;
-    engine::Image& background_;
-    engine::Image& campo_;
-    play::GoalLayer& porta_;
-    kit::WorldBody rect_;
-    kit::WorldBody rete_;
-    kit::WorldBody pre_rete_;
-    engine::Image& om_t_;
-    kit::Ball& ball_;
-    engine::Image& om_;
-    play::ArcadeBall inPlay_;
-    engine::Group& strGroup_;
-    kit::WorldBody traversa_;
-    play::GoalLayer& meta_porta_;
-    kit::WorldBody ground_;
-    kit::MarkerRow& errGroup_;
-    kit::ScoreGroup& scoreGroup_;
-    play::Hud hud_;
-    engine::Image& fischio_;
-    play::ArcadePausePanel pauseGroup_;
+    /// The goal's back and front, which only the first of its animations bulges.
+    play::GoalLayer* porta_ = nullptr;
+    play::GoalLayer* meta_porta_ = nullptr;
+    bool netShakes_ = false;
+    std::optional<play::BallShadows> shadows_;
 };
 
 }  // namespace scenes

@@ -45,10 +45,12 @@ LevelArcadeOlder::LevelArcadeOlder(Group& view, game::Game& game)
       stored_{.record = game.db.record(data::RecordRow::ArcadeGoals),
               .modeTotal = game.db.total(data::TotalRow::Arcade),
               .overallTotal = game.db.allModesGoals()},
-      errorBalls_(runtime().random(), rules_.shortestPeriod, rules_.longestPeriod),
+      errorBalls_(runtime().random(), rules_.errorPeriods),
       // Its field is seen whole, in the player's line colour, and its goal line is taller.
-      pitch_(*this, ambience_, {.fieldAlpha = 1, .lines = lines_, .sensorHeight = 130}, sounds_,
-             channels_),
+      goalBack_(*this, ambience_, {.fieldAlpha = 1, .lines = lines_, .sensorHeight = 130}),
+      ballLayer_(add<Group>()),
+      strGroup_(add<Group>()),
+      goalFront_(*this, goalBack_, ambience_, sounds_.file("rimbalzo_terra")),
       blur_{blurCopy(*this, ambience_, lines_, {-2, -2}),
             blurCopy(*this, ambience_, lines_, {2, 2}), blurCopy(*this, ambience_, lines_, {2, -2}),
             blurCopy(*this, ambience_, lines_, {-2, 2})},
@@ -67,13 +69,14 @@ LevelArcadeOlder::LevelArcadeOlder(Group& view, game::Game& game)
       sbloc_(sblocLayer_.add<BallUnlockGroup>(unlockLook(*this, 40))),
       top_(add<Group>()),
       stars_(top_),
-      balls_(*this, pitch_.balls, kBalls, ballKindOf(game.db, ambience_.ball), sounds_,
+      balls_(*this, ballLayer_, kBalls, ballKindOf(game.db, ambience_.ball), sounds_,
              channels_.kick,
              {.touched = [this](const Touch& touch) { touchBall(touch); },
-              .contacts = pitch_.contacts([this](const Contact& contact) { crossLine(contact); }),
+              .contacts = goalFront_.contacts(
+                  sounds_, channels_, [this](const Contact& contact) { crossLine(contact); }),
               .left = [this](bool costs) { flow_.ballLeft(costs); }}),
       tracker_(*this),
-      trail_(*this, pitch_.overBalls),
+      trail_(*this, strGroup_),
       toggles_(*this, pauseGroup_.group, tracker_, sounds_,
                {.sound = {_W / 2 - 30, _H / 2 - 40}, .music = {_W / 2 + 30, _H / 2 - 40}}),
       pauseMenu_(pauseGroup_, toggles_, tracker_),
@@ -101,7 +104,7 @@ LevelArcadeOlder::LevelArcadeOlder(Group& view, game::Game& game)
                              "rimbalzo_terra", "rimbalzo_traversa", "explosion"}) {
         sounds_.preload(stem);
     }
-    creaImmagineTrasparente(pitch_.overBalls);
+    creaImmagineTrasparente(strGroup_);
     fischio_.setScale(2);
     fischio_.setAlpha(0);
     balls_.serveFirst();

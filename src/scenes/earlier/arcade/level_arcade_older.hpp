@@ -8,11 +8,12 @@
 #include "kit/arcade/ball_unlock_group.hpp"
 #include "kit/arcade/older_count_up.hpp"
 #include "kit/arcade/star_pool.hpp"
+#include "play/ambience_goal.hpp"
 #include "play/audio_toggles.hpp"
 #include "play/ball_stream.hpp"
-#include "play/game_errors.hpp"
+#include "play/error_balls.hpp"
+#include "play/error_tally.hpp"
 #include "play/game_flow.hpp"
-#include "play/pitch_rig.hpp"
 #include "play/unlock_flow.hpp"
 #include "scenes/earlier/arcade/older_end_panel.hpp"
 #include "scenes/earlier/arcade/older_hud.hpp"
@@ -79,7 +80,10 @@ private:
     Counters counters_;
     bool started_ = false;
 
-    play::PitchRig pitch_;
+    play::AmbienceGoalBack goalBack_;
+    engine::Group& ballLayer_;
+    engine::Group& strGroup_;
+    play::AmbienceGoalFront goalFront_;
     std::array<engine::Group*, 4> blur_;
     engine::Group& hudLayer_;
     OlderHud hud_;

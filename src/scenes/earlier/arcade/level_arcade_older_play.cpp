@@ -10,7 +10,7 @@ using namespace kit;
 namespace {
 
 /// Its kick never sends a ball back faster than this.
-constexpr play::ArcadeKick kOlderKick{.least = {-100, -1200}};
+constexpr play::KickRule kOlderKick{.least = {-100, -1200}, .most = {1200, 1200}};
 
 }  // namespace
 
@@ -44,7 +44,7 @@ void LevelArcadeOlder::settleGoal(const play::Crossing& crossing, const Ball& ba
         errors_.add();
         return;
     }
-    const int points = play::arcadePoints(crossing, ball, _H);
+    const int points = play::goalPoints(crossing, ball, _H, play::kArcadeRules.points);
     play::floatPoints(top_, points, crossing.position);
     counters_.points += points;
     ++counters_.goals;

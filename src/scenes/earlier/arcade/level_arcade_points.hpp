@@ -6,11 +6,12 @@
 #include "data/ambience.hpp"
 #include "kit/arcade/count_up.hpp"
 #include "kit/arcade/count_up_panel.hpp"
+#include "play/ambience_goal.hpp"
 #include "play/audio_toggles.hpp"
 #include "play/ball_stream.hpp"
-#include "play/game_errors.hpp"
+#include "play/error_balls.hpp"
+#include "play/error_tally.hpp"
 #include "play/game_flow.hpp"
-#include "play/pitch_rig.hpp"
 #include "play/points_hud.hpp"
 #include "play/stripe_swipe.hpp"
 #include "play/unlock_flow.hpp"
@@ -56,7 +57,7 @@ private:
     void countUp();
     void fineGame2();
     void stampLanded(bool beaten);
-    void offerWayOut(bool centreBackdrop = true);
+    void offerWayOut();
     void fineSbloc();
 
     const PointsArcade rules_;
@@ -68,7 +69,9 @@ private:
     Counters counters_;
     bool fineBandTran_ = false;
 
-    play::PitchRig pitch_;
+    play::AmbienceGoalBack goalBack_;
+    engine::Group& ballLayer_;
+    play::AmbienceGoalFront goalFront_;
     engine::Group& hudLayer_;
     play::PointsHud hud_;
     play::ErrorTally errors_;

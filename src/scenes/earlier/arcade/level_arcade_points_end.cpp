@@ -20,8 +20,10 @@ void bump(Node& node, float scaleDown, float scaleUp, bool scales) {
     }
 }
 
-Vec2 onScreen(const ScoreBand& band, const Node& piece) {
-    return piece.position() + band.position() - Vec2{band.width() / 2, band.height() / 2};
+/// Where the record's explosion goes off: across from the number, but down by the band's own
+/// centre rather than its top, so that it bursts over the lower half of the band.
+Vec2 blastPlace(const ScoreBand& band, const Node& record) {
+    return {record.x() + band.x() - band.width() / 2, record.y() + band.y()};
 }
 
 }  // namespace
@@ -53,7 +55,8 @@ void LevelArcadePoints::fineGame() {
 
 void LevelArcadePoints::countUp() {
     if (counters_.goals == 0) {
-        offerWayOut(false);
+        // The backdrop comes to the centre all the same, or the pitch would show down the left.
+        offerWayOut();
         return;
     }
     countUp_.emplace(
@@ -93,7 +96,7 @@ void LevelArcadePoints::stampLanded(bool beaten) {
     NumberImage& score = *band.goals;
     const float scoreY = score.y();
     if (beaten) {
-        const Vec2 place = onScreen(band, *band.rec_goals);
+        const Vec2 place = blastPlace(band, *band.rec_goals);
         Image& blast = at(createImage(top_, "ambience/esplosione.png", 80, 80), place.x,
                           place.y - band.rec_goals->height() / 2);
         blast.setRotation(static_cast<float>(runtime().decorRandom().between(-180, 180)));
@@ -126,12 +129,12 @@ void LevelArcadePoints::stampLanded(bool beaten) {
     });
 }
 
-void LevelArcadePoints::offerWayOut(bool centreBackdrop) {
+void LevelArcadePoints::offerWayOut() {
     for (play::Destination* button : {&fineGroup_.menu, &fineGroup_.retry}) {
         tween(button->node).to({.x = button->dest.x}, 200ms);
     }
     flow_.offerWayOut(fineGroup_.menu, fineGroup_.retry);
-    if (centreBackdrop) tween(fineGroup_.background3).to({.x = _W / 2}, 150ms);
+    tween(fineGroup_.background3).to({.x = _W / 2}, 150ms);
 }
 
 void LevelArcadePoints::fineSbloc() {

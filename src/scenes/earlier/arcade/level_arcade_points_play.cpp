@@ -33,7 +33,8 @@ void LevelArcadePoints::crossLine(const Contact& contact) {
     sounds_.play("fischio", channels_.goal);
     // This arcade pays a goal as it meets the line; the older one only once it has settled.
     if (!ball.band_err)
-        countShot(play::arcadePoints({contact.position, contact.velocity}, ball, _H),
+        countShot(play::goalPoints({contact.position, contact.velocity}, ball, _H,
+                                   play::kArcadeRules.points),
                   contact.position);
     balls_.settleLater(contact, [this](const play::Crossing&, const Ball& in) { settleGoal(in); });
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "play/error_balls.hpp"
 #include "play/fixed_sounds.hpp"
 
 namespace scenes {
@@ -9,9 +10,8 @@ struct PointsArcade {
     int errors = 3;
     /// Every so many goals an error is taken back.
     int errorBackEvery = 50;
-    /// An error ball comes when the goals are a multiple of a period drawn from here.
-    int shortestPeriod = 3;
-    int longestPeriod = 7;
+    /// An error ball comes when the goals are a multiple of a period drawn from these.
+    play::ErrorBalls::Periods errorPeriods{.shortest = 3, .longest = 7};
     /// A goal after so many crossbar hits of its ball unlocks the album.
     int albumHits = 3;
     int album = 2;

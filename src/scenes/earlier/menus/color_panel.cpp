@@ -22,14 +22,11 @@ engine::Text& label(Group& panel, const std::string& text) {
     return shown;
 }
 
-float componentOf(float value) {
-    return 25 + 2.3F * value;
-}
-
 }  // namespace
 
 ColorPanel::ColorPanel(Group& parent, int k, Triple& color, engine::Rect& target)
-    : Gruppo(parent), color_(color), target_(target) {
+    : Gruppo(parent),
+      sliders_(color, [&target](std::span<const float> shown) { target.setFill(colorOf(shown)); }) {
     auto& title = label(*this, fmt::format("Color {}", k));
     title.setPosition(190 - title.width() / 2, 11);
     std::array<engine::Text*, 3> labels{&label(*this, "Red:"), &label(*this, "Green:"),
@@ -40,16 +37,11 @@ ColorPanel::ColorPanel(Group& parent, int k, Triple& color, engine::Rect& target
         top = row->box().bottom + kLabelGap;
     }
     const float sliderLeft = kLabelLeft + labels[1]->width() + 10;
-    for (std::size_t c = 0; c < labels.size(); ++c) {
-        const engine::Box row = labels[c]->box();
-        auto& slider = add<ValueSlider>(kWidth - sliderLeft - kLabelLeft, SliderLook::Ios,
-                                        [this, c](float value) {
-                                            color_[c] = componentOf(value);
-                                            target_.setFill(rgb(color_[0], color_[1], color_[2]));
-                                        });
-        slider.setPosition(sliderLeft, row.centre().y - row.height() / 4);
-        slider.setValue((color_[c] - 25) / 2.3F);
-        sliders_.push_back(&slider);
+    for (const engine::Text* row : labels) {
+        const engine::Box box = row->box();
+        // The rounded look of this editor, where the kit's pickers have the flat one.
+        sliders_.add(*this, kWidth - sliderLeft - kLabelLeft, SliderLook::Ios, kColourScale)
+            .setPosition(sliderLeft, box.centre().y - box.height() / 4);
     }
     creaBackColor2(*this, kWidth, labels[2]->box().bottom + kLabelGap).toBack();
     fit();

@@ -45,8 +45,8 @@ KickMenu::KickMenu(Group& view, game::Game& game)
       openedAt_(runtime().now()) {
     runtime().physics().setGravity({0, 0});
     runtime().physics().start();
-    // The music switch is not asked: these menus play it whenever nothing else does.
-    game.loopThemeSong();
+    // A music switch that shows off is off, here too.
+    game.playThemeSong();
     ball.reserve(4);
 }
 
@@ -89,7 +89,8 @@ KickBall& KickMenu::buildBall(const BallSetup& setup) {
                                       .sound = sound});
 }
 
-void KickMenu::open(const BackLook& back) {
+void KickMenu::open(const BackLook& back, const Exits& exits) {
+    exits_ = exits;
     for (KickBall& each : ball) {
         engine::Tween fade = tween(each.ball).to({.alpha = 1}, kFadeIn);
         if (&each != &ball.front()) continue;
@@ -145,7 +146,21 @@ void KickMenu::kick(KickBall& kicked, const engine::Touch& touch) {
     tween(*kicked.text).to({.y = -_H}, 300ms);
     shadowAway(*kicked.shadow);
     tween(kicked.om_t).to({.alpha = 0}, 100ms);
-    afterKick(kicked);
+    tween(*back_button).to({.y = exits_.kickBackY}, 100ms);
+    for (KickBall& other : ball) {
+        if (&other != &kicked) dismiss(other, exits_.others);
+    }
+}
+
+void KickMenu::backReleased() {
+    if (exits_.backSwells) {
+        tween(*back_button).to({.scale = 1.2}, 100ms).to({.scale = 1}, 100ms);
+    } else {
+        tween(*back_button).to({.scale = 1}, 100ms);
+    }
+    tween(*back_button).to({.y = exits_.backY}, exits_.backTime);
+    for (KickBall& each : ball) dismiss(each, exits_.all);
+    leave("menu", exits_.backDelay);
 }
 
 void KickMenu::shadowAway(engine::Node& shadow) {

@@ -70,23 +70,34 @@ protected:
         std::optional<float> flagX;
     };
 
+    /// Where the back control and the balls go as the menu is left.
+    struct Exits {
+        /// At a kick: the back control's height, and the balls that were not kicked.
+        float kickBackY = -20;
+        Dismissal others;
+        /// At the back control's release: whether it swells once more, where it goes and how
+        /// fast, where every ball goes, and how long the menu waits before it leaves.
+        bool backSwells = true;
+        float backY = -20;
+        engine::Millis backTime{100};
+        Dismissal all;
+        engine::Millis backDelay{200};
+    };
+
     engine::Image& buildBack(const BackLook& look);
     /// The ball, its shade, ground shadow and touch circle, not yet in their layers.
     KickBall& buildBall(const BallSetup& setup);
     /// Gives each ball its body, fades the balls in and arms them, brings the flags and the back
     /// control in, slides the curtain away and starts following the finger.
-    void open(const BackLook& back);
+    void open(const BackLook& back, const Exits& exits);
 
     /// Steps (3.) and (4.) of the frame update: the ball's scale and its flag's place.
     virtual void lookAt(KickBall& ball) = 0;
     /// The velocity of the kick that `touch` makes, before its bounds.
     virtual engine::Vec2 kickSpeed(const engine::Touch& touch) const = 0;
     virtual void launch(KickBall& ball, engine::Vec2 v, engine::Vec2 point) = 0;
-    /// What the kick does to the back control and the other balls.
-    virtual void afterKick(KickBall& kicked) = 0;
     virtual void followBegan(const engine::Touch& /*touch*/) {}
     virtual void followMove(const engine::Touch& touch) = 0;
-    virtual void backReleased() = 0;
     /// Called as the scene leaves.
     virtual void stopExtras() {}
 
@@ -123,11 +134,13 @@ private:
     void onBall(KickBall& ball, const engine::Touch& touch);
     void onBack(const engine::Touch& touch);
     void kick(KickBall& ball, const engine::Touch& touch);
+    void backReleased();
     void follow(const engine::Touch& touch);
     void letGoBack();
     void update();
     void fly(KickBall& ball);
 
+    Exits exits_;
     engine::Millis openedAt_{};
     bool backPressed_ = false;
     KickBall* primed_ = nullptr;

@@ -77,7 +77,15 @@ SettingsConPalle::SettingsConPalle(Group& view, game::Game& game)
         each.shadow = shadows.at(i);
         lookAt(each);
     }
-    open(back_);
+    // Its balls all sink below the screen, and its back control leaves at once, without a pulse.
+    const Dismissal away{.parkedX = 2 * _W + 35, .parkedY = _H + 35};
+    open(back_, {.kickBackY = -25 - o,
+                 .others = away,
+                 .backSwells = false,
+                 .backY = back_.yDest - 150,
+                 .backTime = 50ms,
+                 .all = away,
+                 .backDelay = 0ms});
     trail_.emplace(*this, *strGroup_, kStreaks);
 }
 
@@ -116,13 +124,6 @@ void SettingsConPalle::launch(KickBall& kicked, Vec2 v, Vec2 point) {
     if (v != Vec2{}) kicked.body.applyForce(v / 2, point);
 }
 
-void SettingsConPalle::afterKick(KickBall& kicked) {
-    tween(*back_button).to({.y = -25 - o}, 100ms);
-    for (KickBall& other : ball) {
-        if (&other != &kicked) dismiss(other, {.parkedX = 2 * _W + 35, .parkedY = _H + 35});
-    }
-}
-
 void SettingsConPalle::followMove(const engine::Touch& touch) {
     checkPressed(touch.position);
     // A touched ball that the finger leaves is armed again, or it could never be kicked.
@@ -133,13 +134,6 @@ void SettingsConPalle::followMove(const engine::Touch& touch) {
 void SettingsConPalle::record(const engine::Touch& touch) {
     recorded_ = touch.position;
     recordedAt_ = touch.time;
-}
-
-void SettingsConPalle::backReleased() {
-    tween(*back_button).to({.scale = 1}, 100ms);
-    tween(*back_button).to({.y = back_.yDest - 150}, 50ms);
-    for (KickBall& each : ball) dismiss(each, {.parkedX = 2 * _W + 35, .parkedY = _H + 35});
-    leave("menu", 0ms);
 }
 
 void SettingsConPalle::stopExtras() {

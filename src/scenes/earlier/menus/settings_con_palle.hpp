@@ -17,10 +17,8 @@ private:
     void lookAt(KickBall& ball) override;
     engine::Vec2 kickSpeed(const engine::Touch& touch) const override;
     void launch(KickBall& ball, engine::Vec2 v, engine::Vec2 point) override;
-    void afterKick(KickBall& kicked) override;
     void followBegan(const engine::Touch& touch) override { record(touch); }
     void followMove(const engine::Touch& touch) override;
-    void backReleased() override;
     void stopExtras() override;
 
     void record(const engine::Touch& touch);

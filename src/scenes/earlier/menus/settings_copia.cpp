@@ -77,7 +77,8 @@ SettingsCopia::SettingsCopia(Group& view, game::Game& game) : KickMenu(view, gam
         each.shadow = shadows.at(i);
         lookAt(each);
     }
-    open(back);
+    open(back, {.others = {.parkedY = -35, .flagX = 2 * _W},
+                .all = {.parkedX = 2 * _W + 35, .parkedY = -35}});
     estimate_ = onFrame([this](engine::Frame frame) { estimate(frame.time); });
     lastFrame_ = runtime().now();
 }
@@ -106,13 +107,6 @@ void SettingsCopia::launch(KickBall& kicked, Vec2 v, Vec2 point) {
     kicked.body.applyForce(v / 4, point);
 }
 
-void SettingsCopia::afterKick(KickBall& kicked) {
-    tween(*back_button).to({.y = -20}, 100ms);
-    for (KickBall& other : ball) {
-        if (&other != &kicked) dismiss(other, {.parkedY = -35, .flagX = 2 * _W});
-    }
-}
-
 void SettingsCopia::followMove(const engine::Touch& touch) {
     const Vec2 step = touch.position - recorded_;
     const float d = std::floor(step.length());
@@ -122,13 +116,6 @@ void SettingsCopia::followMove(const engine::Touch& touch) {
     step_ = step;
     drawTrail(recorded_, touch.position, d);
     recorded_ = touch.position;
-}
-
-void SettingsCopia::backReleased() {
-    tween(*back_button).to({.scale = 1.2}, 100ms).to({.scale = 1}, 100ms);
-    tween(*back_button).to({.y = -20}, 100ms);
-    for (KickBall& each : ball) dismiss(each, {.parkedX = 2 * _W + 35, .parkedY = -35});
-    leave("menu", 200ms);
 }
 
 void SettingsCopia::drawTrail(Vec2 from, Vec2 to, float length) {

@@ -13,9 +13,7 @@ private:
     void lookAt(KickBall& ball) override;
     engine::Vec2 kickSpeed(const engine::Touch& touch) const override;
     void launch(KickBall& ball, engine::Vec2 v, engine::Vec2 point) override;
-    void afterKick(KickBall& kicked) override;
     void followMove(const engine::Touch& touch) override;
-    void backReleased() override;
     void stopExtras() override { estimate_.cancel(); }
 
     void drawTrail(engine::Vec2 from, engine::Vec2 to, float length);

@@ -4,6 +4,7 @@
 
 #include "kit/texts.hpp"
 #include "scenes/earlier/menus/ambience_layers.hpp"
+#include "scenes/earlier/menus/leave_under_loading.hpp"
 
 namespace scenes {
 namespace {
@@ -215,10 +216,7 @@ void ThemeCustomize::leave(const std::string& scene) {
     if (std::exchange(leaving_, true)) return;
     if (gr_ != nullptr) gr_->remove();
     gr_ = nullptr;
-    tween(game.loading).to({.alpha = 1}, 800ms).wait(300ms).then([this, scene] {
-        runtime().physics().pause();
-        runtime().scenes().change(scene);
-    });
+    leaveUnderLoading(*this, scene);
 }
 
 }  // namespace scenes

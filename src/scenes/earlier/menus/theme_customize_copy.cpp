@@ -1,11 +1,12 @@
 #include "scenes/earlier/menus/theme_customize_copy.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 #include <fmt/core.h>
 
-#include "kit/level/presentation_balls.hpp"
 #include "scenes/earlier/menus/ambience_layers.hpp"
+#include "scenes/earlier/menus/leave_under_loading.hpp"
 
 namespace scenes {
 namespace {
@@ -15,11 +16,8 @@ using namespace kit;
 
 constexpr float kButton = 75;
 constexpr float kBarHeight = 80;
-constexpr Millis kSwell = 100ms;
 constexpr Millis kSlide = 200ms;
 constexpr Millis kStripSnap = 100ms;
-/// How far a finger moves before a press becomes a drag: the root of 40.
-constexpr float kDragStart2 = 40;
 
 }  // namespace
 
@@ -32,18 +30,22 @@ kit::BallColors colorsOf(const std::array<Triple, 4>& colours) {
 }
 
 ThemeCustomizeCopy::ThemeCustomizeCopy(Group& view, game::Game& game)
-    : Scene(view, game), total_g_(add<Group>()) {
+    : Scene(view, game), drag_(*this, _W), total_g_(add<Group>()) {
     // The pitch ball's body is static and nothing else has one: the world may as well stand still.
     runtime().physics().pause();
     colours_ = {kDefaultColours[0], kDefaultColours[1], kDefaultColours[2], {255, 255, 255}};
     buildStrips();
     buildBallLayer();
     buildTopBar();
-    buildChooser();
+    chooser_ = &add<BallChooser>(game.db, colorsOf(colours_));
+    chooser_->arm(
+        buttons_, [this] { chooseBall(); }, [this] { closeChooser(); });
     buildPresentation();
-    buildLineControls();
+    lineControls_ = &add<LineControls>(buttons_, *linee_, colours_[3], [this] {
+        slideTopBar(true);
+        drag_.attach(pageStrip());
+    });
     game.loading.setAlpha(0);
-    screenTouch_ = onScreenTouch([this](const engine::Touch& touch) { onTouch(touch); });
     makeCurrent(strips_[0]);
     Group& field = *strips_[1].group;
     fieldMask_ = onFrame([this, &field](const engine::Frame&) {
@@ -107,7 +109,8 @@ void ThemeCustomizeCopy::rebuildPitchBall() {
     const int id = values_[BallValue];
     BallKind kind = SkinBall{id};
     if (id >= data::kFirstAlbumBall) {
-        kind = AlbumBallKind{ball_.mask1, ball_.mask2, colorsOf(colours_)};
+        const BallChooser::Entry& ball = chooser_->resting();
+        kind = AlbumBallKind{ball.mask1, ball.mask2, colorsOf(colours_)};
     }
     pitchBall_ = &creaPallina(*gr4_, x, y, kind);
     pitchBall_->body.setType(engine::BodyType::Static);
@@ -127,19 +130,17 @@ void ThemeCustomizeCopy::buildTopBar() {
          {"tasto_porta", _W / 2 + 80 * f}}};
     for (std::size_t s = 0; s < strips_.size(); ++s) {
         Strip& strip = strips_[s];
-        strip.on = topButton(layers[s].first, layers[s].second, Press::OnRelease, [this, &strip] {
-                       makeCurrent(strip);
-                   }).on;
+        strip.on = topButton(layers[s].first, layers[s].second, Press::OnRelease,
+                             [this, &strip] { makeCurrent(strip); });
     }
     topButton("tasto_linee", _W / 2, Press::OnRelease, [this] { openLineControls(); });
     ballOn_ =
-        topButton("tasto_ball", _W / 2 + 160 * f, Press::OnRelease, [this] { openChooser(); }).on;
+        topButton("tasto_ball", _W / 2 + 160 * f, Press::OnRelease, [this] { openChooser(); });
     topButton("tasto_select", _W - 40 * f, Press::OnDown, [this] { store(); });
 }
 
-ThemeCustomizeCopy::TopButton ThemeCustomizeCopy::topButton(std::string_view file, float x,
-                                                            Press press,
-                                                            std::function<void()> action) {
+kit::Image* ThemeCustomizeCopy::topButton(std::string_view file, float x, Press press,
+                                          std::function<void()> action) {
     Group& bar = *buttons_group_;
     const auto place = [&](const std::string& name) -> Image& {
         const float side = kButton * barScale_;
@@ -147,152 +148,29 @@ ThemeCustomizeCopy::TopButton ThemeCustomizeCopy::topButton(std::string_view fil
     };
     Image& control = place(fmt::format("ambience/{}.png", file));
     Image* on = nullptr;
-    // Only the back and the tick have no highlight.
     if (press == Press::OnRelease) on = &hidden(place(fmt::format("ambience/{}_on.png", file)));
-    button(control, press, std::move(action), on);
-    return {&control, on};
-}
-
-void ThemeCustomizeCopy::button(engine::Node& control, Press press, std::function<void()> action,
-                                engine::Node* highlight) {
-    auto finger = std::make_shared<std::optional<engine::TouchId>>();
-    const auto swell = [&control, highlight](float scale) {
-        if (highlight != nullptr) tween(*highlight).to({.scale = scale}, kSwell);
-        return tween(control).to({.scale = scale}, kSwell);
-    };
-    control.onTouch([this, &control, press, finger, swell, action](const engine::Touch& touch) {
-        if (leaving_) return;
-        if (touch.began()) {
-            if (press == Press::OnDown) {
-                swell(1.2F).to({.scale = 1}, kSwell).then(action);
-                return;
-            }
-            *finger = touch.id;
-            runtime().touches().setFocus(control, touch.id);
-            swell(1.2F);
-            return;
-        }
-        if (*finger != touch.id || touch.moved()) return;
-        finger->reset();
-        runtime().touches().releaseFocus(touch.id);
-        if (touch.phase == engine::Touch::Phase::Cancelled) {
-            swell(1);
-        } else if (press == Press::TwiceOnRelease) {
-            swell(1.2F).to({.scale = 1}, kSwell).then(action);
-        } else {
-            swell(1).then(action);
-        }
-    });
+    buttons_.arm(control, press, std::move(action), on);
+    return on;
 }
 
 void ThemeCustomizeCopy::makeCurrent(Strip& strip) {
-    attach(Dragged::Nothing);
+    drag_.detach();
     if (current_ != nullptr && current_->on != nullptr) current_->on->setAlpha(0);
     current_ = &strip;
     if (strip.on != nullptr) strip.on->setAlpha(1);
-    attach(Dragged::Strip);
+    drag_.attach(pageStrip());
 }
 
-void ThemeCustomizeCopy::slideTopBar(bool shown) {
-    tween(*buttons_group_).to({.y = shown ? 0 : -kBarHeight}, kSlide);
+StripDrag::Strip ThemeCustomizeCopy::pageStrip() {
+    return {.group = current_->group,
+            .last = -static_cast<float>(pages_ - 1) * _W,
+            .first = 0,
+            .takes = [this](engine::Vec2 p) { return p.y > kBarHeight; },
+            .taken = [this] { slideTopBar(false); },
+            .snap = [this] { return snapStrip(); }};
 }
 
-void ThemeCustomizeCopy::attach(Dragged dragged) {
-    dragged_ = dragged;
-    drag_ = {};
-}
-
-void ThemeCustomizeCopy::onTouch(const engine::Touch& touch) {
-    if (dragged_ == Dragged::Nothing || leaving_) return;
-    if (touch.began()) {
-        if (drag_.finger) return;
-        const engine::Vec2 p = touch.position;
-        const bool onChooser = p.x > 70 && p.x < _W - 70 && p.y < 110;
-        if (dragged_ == Dragged::Strip ? p.y <= kBarHeight : !onChooser) return;
-        drag_ = {.finger = touch.id,
-                 .downX = p.x,
-                 .lastX = p.x,
-                 .lastStripX = stripX(),
-                 .lastTime = touch.time};
-        inertia_.cancel();
-        snapping_.cancel();
-        if (dragged_ == Dragged::Strip) {
-            slideTopBar(false);
-        } else {
-            tween(*select_).to({.x = _W + 40}, kSlide);
-        }
-        return;
-    }
-    if (drag_.finger != touch.id) return;
-    if (touch.moved()) {
-        const float dx = touch.position.x - drag_.lastX;
-        const float fromDown = touch.position.x - drag_.downX;
-        if (!drag_.started && fromDown * fromDown > kDragStart2) drag_.started = true;
-        if (drag_.started) {
-            dragBy(dx, touch.time);
-            drag_.lastX = touch.position.x;
-        }
-        return;
-    }
-    drag_.finger.reset();
-    // A finger the platform took away leaves no speed behind.
-    if (touch.phase == engine::Touch::Phase::Cancelled) drag_.speed = 0;
-    inertia_ = onFrame([this](const engine::Frame&) { inertia(); });
-}
-
-float ThemeCustomizeCopy::stripX() const {
-    return dragged_ == Dragged::Chooser ? ballStrip_->x() : current_->group->x();
-}
-
-void ThemeCustomizeCopy::setStripX(float x) {
-    (dragged_ == Dragged::Chooser ? ballStrip_ : current_->group)->setX(x);
-}
-
-std::pair<float, float> ThemeCustomizeCopy::ends() const {
-    if (dragged_ == Dragged::Chooser) {
-        const auto count = static_cast<float>(entries_.size());
-        return {_W / 2 + 50 - 100 * count, _W / 2 - 50};
-    }
-    return {-static_cast<float>(pages_ - 1) * _W, 0};
-}
-
-void ThemeCustomizeCopy::dragBy(float dx, engine::Millis time) {
-    const float x = stripX();
-    const auto [last, first] = ends();
-    const bool outwards = (x > first && dx > 0) || (x < last && dx < 0);
-    setStripX(x + (outwards ? dx / (_W / 80) : dx));
-    // Two moves in one instant would divide by nothing.
-    const engine::Millis dt = std::max(time - drag_.lastTime, engine::Millis(1));
-    drag_.speed = (stripX() - drag_.lastStripX) / static_cast<float>(dt.count());
-    drag_.interval = dt;
-    drag_.lastStripX = stripX();
-    drag_.lastTime = time;
-}
-
-void ThemeCustomizeCopy::inertia() {
-    if (drag_.interval == engine::Millis(0)) {
-        drag_.speed = 0;
-    } else if (drag_.speed * drag_.speed < 0.4F) {
-        drag_.speed = 0;
-    } else {
-        const auto [last, first] = ends();
-        const float x = stripX();
-        float friction = drag_.speed * drag_.speed < 2 ? 0.8F : 0.98F;
-        if (x > first || x < last) friction = 0.5F;
-        setStripX(x + drag_.speed * static_cast<float>(drag_.interval.count()));
-        drag_.speed *= friction;
-    }
-    if (drag_.speed == 0 && !drag_.finger) {
-        inertia_.cancel();
-        if (dragged_ == Dragged::Chooser) {
-            snapChooser();
-        } else {
-            snapStrip();
-        }
-    }
-}
-
-void ThemeCustomizeCopy::snapStrip() {
+engine::Tween ThemeCustomizeCopy::snapStrip() {
     Strip& strip = *current_;
     const float x = strip.group->x();
     int page = 0;
@@ -307,10 +185,19 @@ void ThemeCustomizeCopy::snapStrip() {
         values_[strip.tar] = strip.ids[p];
         if (strip.tar == Porta) values_[Anim] = strip.anims[p] ? 1 : 0;
     }
-    snapping_ =
-        tween(*strip.group).to({.x = -static_cast<float>(page) * _W}, kStripSnap).then([this] {
-            slideTopBar(true);
-        });
+    return tween(*strip.group).to({.x = -static_cast<float>(page) * _W}, kStripSnap).then([this] {
+        slideTopBar(true);
+    });
+}
+
+void ThemeCustomizeCopy::slideTopBar(bool shown) {
+    tween(*buttons_group_).to({.y = shown ? 0 : -kBarHeight}, kSlide);
+}
+
+void ThemeCustomizeCopy::openLineControls() {
+    drag_.detach();
+    lineControls_->open();
+    slideTopBar(false);
 }
 
 void ThemeCustomizeCopy::store() {
@@ -323,8 +210,7 @@ void ThemeCustomizeCopy::store() {
     std::array<data::MaskColor, 3> masks;
     for (std::size_t k = 0; k < masks.size(); ++k) {
         const Triple& c = colours_[k];
-        masks[k] = {static_cast<int>(std::lround(c[0])), static_cast<int>(std::lround(c[1])),
-                    static_cast<int>(std::lround(c[2]))};
+        masks[k] = {c[0], c[1], c[2]};
     }
     // A missing row stores nothing; the scene leaves all the same.
     (void)game.db.setAmbienceInUse(ambience);
@@ -334,15 +220,10 @@ void ThemeCustomizeCopy::store() {
 
 void ThemeCustomizeCopy::leave(const std::string& scene) {
     if (std::exchange(leaving_, true)) return;
-    attach(Dragged::Nothing);
-    inertia_.cancel();
-    entryScaling_.cancel();
+    drag_.end();
     fieldMask_.cancel();
     spin_.cancel();
-    tween(game.loading).to({.alpha = 1}, 800ms).wait(300ms).then([this, scene] {
-        runtime().physics().pause();
-        runtime().scenes().change(scene);
-    });
+    leaveUnderLoading(*this, scene);
 }
 
 }  // namespace scenes

@@ -1,7 +1,6 @@
 #include <cmath>
 
 #include "kit/level/presentation_balls.hpp"
-#include "scenes/earlier/menus/ambience_layers.hpp"
 #include "scenes/earlier/menus/theme_customize_copy.hpp"
 
 namespace scenes {
@@ -11,10 +10,11 @@ using namespace std::chrono_literals;
 using namespace kit;
 
 constexpr Millis kSlide = 200ms;
-constexpr Millis kShort = 100ms;
-constexpr float kBand = 120;
-constexpr float kEntryGap = 100;
 constexpr float kPresY = 137.5F;
+/// Where the chooser's centre waits above the screen, and where the back sends it. The tick sends
+/// it further up, as the editor was made; the next opening brings it down from there all the same.
+constexpr float kChooserParked = -60;
+constexpr float kChooserChosen = -75;
 
 }  // namespace
 
@@ -28,133 +28,47 @@ void ThemeCustomizeCopy::buildPresentation() {
 }
 
 void ThemeCustomizeCopy::rebuildPresentation(float x) {
+    const BallChooser::Entry& ball = chooser_->resting();
     ball_pres_->remove();
-    ball_pres_ = &creaPallinaPres2(*this, x, kPresY, ball_.mask1, ball_.mask2, colorsOf(colours_));
+    ball_pres_ = &creaPallinaPres2(*this, x, kPresY, ball.mask1, ball.mask2, colorsOf(colours_));
     ball_pres_->setAlpha(0);
     // Under the line controls, as the first one was.
-    linee_group_->toFront();
-}
-
-void ThemeCustomizeCopy::buildChooser() {
-    // Laid from its top-left corner, so that a button sliding out does not move it.
-    ballG_ = &add<Group>();
-    ballG_->setY(-kBand);
-    Group& band = *ballG_;
-    at(createImage(band, "ambience/black2.png", _W, kBand), _W / 2, kBand / 2).setAlpha(0.8F);
-    at(createImage(band, "ambience/white.png", _W, kBand), _W / 2, kBand / 2).setAlpha(0.1F);
-    select_ = &at(createImage(band, "ambience/tasto_select.png", 75, 75), _W - 40, 60);
-    Image& back = at(createImage(band, "ambience/tasto_back.png", 75, 75), 40, 60);
-    Group& window = band.add<Group>();
-    window.setMask("ambience/balls_mask.png", engine::Vec2{(_W - 140) / 660, 1.1F}, {_W / 2, 55});
-    ballStrip_ = &window.add<Group>();
-    ballStrip_->setX(_W / 2 - 50);
-    const auto addEntry = [this](Node& picture, int id, int mask1, int mask2) {
-        const auto i = static_cast<float>(entries_.size() + 1);
-        picture.setPosition(50 + kEntryGap * (i - 1), 55);
-        if (i > 1) picture.setScale(0.8F / i);
-        entries_.push_back({&picture, id, mask1, mask2});
-    };
-    for (const data::AmbienceEntry& row : game.db.ambiences()) {
-        if (!row.sbloccato) continue;
-        addEntry(createImage(*ballStrip_, ambiencePicture("ball", row.id), 80, 80), row.id, 0, 0);
-    }
-    for (const data::AlbumBall& row : game.db.albumBalls()) {
-        if (!row.sbloccato) continue;
-        addEntry(creaPallinaPres(*ballStrip_, 0, 0, row.mask1, row.mask2, colorsOf(colours_)),
-                 row.id, row.mask1, row.mask2);
-    }
-    auto& slot = at(band.add<Rect>(110, 110, kClear), _W / 2, 60);
-    slot.setStroke(3, rgb(180, 180, 180, 180));
-    button(*select_, Press::OnRelease, [this] { chooseBall(); });
-    button(back, Press::OnRelease, [this] { closeChooser(); });
+    lineControls_->toFront();
 }
 
 void ThemeCustomizeCopy::openChooser() {
-    attach(Dragged::Nothing);
+    drag_.detach();
     ballOn_->setAlpha(1);
     slideTopBar(false);
-    tween(*ballG_).to({.y = 55 - kBand / 2}, kSlide);
-    attach(Dragged::Chooser);
-    entryScaling_ = onFrame([this](const engine::Frame&) { scaleEntries(); });
-}
-
-void ThemeCustomizeCopy::scaleEntries() {
-    for (const Entry& entry : entries_) {
-        const float distance = std::abs(entry.picture->screenCentre().x - _W / 2);
-        entry.picture->setScale(distance <= 0 ? 1 : std::clamp(50 / distance, 0.3F, 1.0F));
-    }
+    chooser_->open();
+    drag_.attach(chooser_->strip());
 }
 
 void ThemeCustomizeCopy::closeChooser() {
-    if (dragged_ != Dragged::Chooser) return;
-    attach(Dragged::Nothing);
-    inertia_.cancel();
-    entryScaling_.cancel();
+    if (!drag_.moves(chooser_->balls())) return;
+    drag_.detach();
+    drag_.stopGliding();
+    chooser_->stopScaling();
     slideTopBar(true);
-    tween(*ballG_).to({.y = -60 - kBand / 2}, kSlide).then([this] {
+    chooser_->slideAway(kChooserParked).then([this] {
         ballOn_->setAlpha(0);
-        attach(Dragged::Strip);
+        drag_.attach(pageStrip());
     });
-}
-
-void ThemeCustomizeCopy::snapChooser() {
-    const float x = ballStrip_->x();
-    const auto count = static_cast<float>(entries_.size());
-    const float first = _W / 2 - 50;
-    const float last = first - kEntryGap * (count - 1);
-    float target = 0;
-    std::size_t entry = 0;
-    Millis time = kShort;
-    float selectX = _W - 40;
-    if (x > first) {
-        target = first;
-        time = kSlide;
-        selectX = _W - 30;
-    } else if (x <= last) {
-        target = last;
-        entry = entries_.empty() ? 0 : entries_.size() - 1;
-        selectX = _W - 30;
-    } else {
-        const float i = std::floor((_W / 2 - x) / kEntryGap);
-        target = first - kEntryGap * i;
-        entry = static_cast<std::size_t>(i);
-    }
-    if (entry < entries_.size()) ball_ = entries_[entry];
-    snapping_ = tween(*ballStrip_).to({.x = target}, time);
-    tween(*select_).to({.x = selectX}, x > first ? kShort : kSlide);
-}
-
-engine::Node* ThemeCustomizeCopy::lift() {
-    const auto found = std::ranges::find(entries_, ball_.id, &Entry::id);
-    if (found == entries_.end()) return nullptr;
-    Node& picture = *found->picture;
-    const float x = picture.screenCentre().x;
-    insert(picture);
-    picture.setPosition(x, 50);
-    picture.setScale(1);
-    return &picture;
-}
-
-void ThemeCustomizeCopy::putBack(engine::Node& picture) {
-    const auto found = std::ranges::find(entries_, &picture, &Entry::picture);
-    const auto i = static_cast<float>(found - entries_.begin());
-    ballStrip_->insert(picture);
-    picture.setPosition(50 + kEntryGap * i, 55);
-    picture.setScale(1);
 }
 
 void ThemeCustomizeCopy::chooseBall() {
     // A tick while the chooser goes away is no second choice.
-    if (dragged_ != Dragged::Chooser) return;
-    attach(Dragged::Nothing);
-    inertia_.cancel();
-    snapping_.cancel();
-    entryScaling_.cancel();
-    Node* lifted = lift();
-    tween(*ballG_).to({.y = -75 - kBand / 2}, kSlide).then([this, lifted] {
+    if (!drag_.moves(chooser_->balls())) return;
+    drag_.detach();
+    drag_.stopGliding();
+    drag_.stopSnapping();
+    chooser_->stopScaling();
+    Node* lifted = chooser_->lift(*this);
+    chooser_->slideAway(kChooserChosen).then([this, lifted] {
         ballOn_->setAlpha(0);
-        values_[BallValue] = ball_.id;
-        if (ball_.id > data::kLastSkin) {
+        const int id = chooser_->resting().id;
+        values_[BallValue] = id;
+        if (id > data::kLastSkin) {
             colourAlbumBall(lifted);
         } else {
             pitchAmbienceBall(lifted);
@@ -169,14 +83,14 @@ void ThemeCustomizeCopy::pitchAmbienceBall(engine::Node* lifted) {
         tween(*faded).to({.alpha = 0}, kSlide);
     }
     slideTopBar(true);
-    attach(Dragged::Strip);
+    drag_.attach(pageStrip());
     if (lifted == nullptr) {
         rebuildPitchBall();
         return;
     }
     tween(*lifted).to({.x = pitch.x, .y = pitch.y, .scale = 0.3F}, kSlide).then([this, lifted] {
         rebuildPitchBall();
-        putBack(*lifted);
+        chooser_->putBack(*lifted);
     });
 }
 
@@ -185,10 +99,10 @@ void ThemeCustomizeCopy::colourAlbumBall(engine::Node* lifted) {
     okLive_ = false;
     if (tasto_ok_ == nullptr) {
         tasto_ok_ = &createImage(*this, "ambience/tasto_select.png", 75, 75);
-        button(*tasto_ok_, Press::OnRelease, [this] { closeColours(); });
+        buttons_.arm(*tasto_ok_, Press::OnRelease, [this] { closeColours(); });
     }
     tasto_ok_->setPosition(_W - 40, -40);
-    const std::size_t panels = ball_.mask2 != 0 ? 3 : 2;
+    const std::size_t panels = chooser_->resting().mask2 != 0 ? 3 : 2;
     rebuildPresentation(ball_pres_->x());
     for (std::size_t k = 0; k < panels; ++k) {
         auto& panel = add<ColorPanel>(static_cast<int>(k + 1), colours_[k], *ball_pres_->layers[k]);
@@ -218,7 +132,7 @@ void ThemeCustomizeCopy::colourAlbumBall(engine::Node* lifted) {
         return;
     }
     tween(*lifted).to({.x = ballX, .y = kPresY, .scale = 2}, kSlide).then([this, lifted, show] {
-        putBack(*lifted);
+        chooser_->putBack(*lifted);
         show();
     });
 }
@@ -239,7 +153,7 @@ void ThemeCustomizeCopy::closeColours() {
     ballPanels_.clear();
     tween(*tasto_ok_).to({.y = -40}, kSlide);
     slideTopBar(true);
-    attach(Dragged::Strip);
+    drag_.attach(pageStrip());
 }
 
 }  // namespace scenes

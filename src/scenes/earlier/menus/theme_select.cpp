@@ -5,6 +5,8 @@
 #include <fmt/core.h>
 
 #include "kit/arcade/arcade_ball.hpp"
+#include "scenes/earlier/menus/leave_under_loading.hpp"
+#include "scenes/earlier/menus/strip_drag.hpp"
 
 namespace scenes {
 namespace {
@@ -12,8 +14,6 @@ namespace {
 using namespace std::chrono_literals;
 using namespace kit;
 
-/// How far a finger moves before a press becomes a drag: the root of 40.
-constexpr float kDragStart2 = 40;
 constexpr float kSelectSize = 40;
 constexpr engine::Millis kSnap = 200ms;
 constexpr engine::Millis kSwell = 100ms;
@@ -28,9 +28,24 @@ ThemeSelect::ThemeSelect(Group& view, game::Game& game)
     : Scene(view, game), total_g_(add<Group>()) {
     // Its balls stand still: nothing here needs the world to run.
     runtime().physics().pause();
-    for (const data::AmbienceEntry& row : game.db.ambiences()) buildPage(row);
+    bool choosable = false;
+    for (const data::AmbienceEntry& row : game.db.ambiences()) {
+        buildPage(row);
+        choosable = choosable || row.sbloccato;
+    }
+    if (!choosable) offerWayBack();
     game.loading.setAlpha(0);
     screenTouch_ = onScreenTouch([this](const engine::Touch& touch) { onStrip(touch); });
+}
+
+void ThemeSelect::offerWayBack() {
+    // Choosing is the way out; with nothing to choose the player would be shut in.
+    Image& back = at(createImage(*this, "tasto_back.png", kSelectSize, kSelectSize), 25, 25);
+    const auto goBack = [this] {
+        if (!leaving_) leave("menu");
+    };
+    pressable(back, Layer::Screen, goBack, {.clicks = false});
+    backKey_ = onBackKey(goBack);
 }
 
 void ThemeSelect::buildPage(const data::AmbienceEntry& row) {
@@ -61,6 +76,10 @@ void ThemeSelect::armSelect(Image& select, Choice choice) {
         if (!touch.began() || pressed_ != nullptr || leaving_) return;
         pressed_ = &select;
         pressedChoice_ = choice;
+        // The strip follows the finger that holds the button, whichever drove it before, so
+        // that its release reaches the button.
+        driver_ = touch.id;
+        dragging_ = false;
         scalingTo_ = 1;
         scaleSelect(1.1F);
     });
@@ -90,11 +109,10 @@ void ThemeSelect::onStrip(const engine::Touch& touch) {
 }
 
 void ThemeSelect::dragBy(float dx) {
-    const float x = total_g_.x();
     const float last = -_W * static_cast<float>(pages_ - 1);
-    const bool outwards = (x > 0 && dx > 0) || (x < last && dx < 0);
-    bandFine_ = outwards;
-    total_g_.setX(x + (outwards ? dx * 80 / _W : dx));
+    const StripStep step = stepStrip(total_g_.x(), dx, 0, last, _W);
+    bandFine_ = step.resisted;
+    total_g_.setX(step.x);
 }
 
 void ThemeSelect::onSelect(const engine::Touch& touch) {
@@ -134,8 +152,6 @@ void ThemeSelect::snap() {
 }
 
 void ThemeSelect::choose(Choice choice) {
-    leaving_ = true;
-    screenTouch_.cancel();
     data::Ambience ambience = game.db.ambienceInUse();
     ambience.background = choice.id;
     ambience.campo = choice.id;
@@ -144,9 +160,13 @@ void ThemeSelect::choose(Choice choice) {
     ambience.anim = choice.anim;
     // A missing row stores nothing; the scene leaves all the same.
     (void)game.db.setAmbienceInUse(ambience);
-    engine::tween(game.loading).to({.alpha = 1}, 800ms).wait(300ms).then([this] {
-        runtime().scenes().change("menu");
-    });
+    leave("menu");
+}
+
+void ThemeSelect::leave(const std::string& scene) {
+    leaving_ = true;
+    screenTouch_.cancel();
+    leaveUnderLoading(*this, scene);
 }
 
 }  // namespace scenes

@@ -8,7 +8,7 @@
 namespace scenes {
 
 /// The ambience chooser: one full-screen page per ambience of the catalogue, paged by dragging.
-/// Choosing an unlocked one is the only way out.
+/// Choosing an unlocked one is the way out; with none unlocked, a back control leads to "menu".
 class ThemeSelect : public kit::Scene {
 public:
     ThemeSelect(Group& view, game::Game& game);
@@ -27,6 +27,8 @@ private:
     void scaleSelect(float scale);
     void snap();
     void choose(Choice choice);
+    void offerWayBack();
+    void leave(const std::string& scene);
 
     Group& total_g_;
     int pages_ = 0;
@@ -43,6 +45,7 @@ private:
     engine::Tween scaling_;
 
     engine::Subscription screenTouch_;
+    engine::Subscription backKey_;
     bool leaving_ = false;
 };
 

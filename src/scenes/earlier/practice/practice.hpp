@@ -38,12 +38,13 @@ private:
     void sweepGlove();
     void pointArrow();
     void shakeNet(float vx);
-    void hitCrossbar();
+    void hitCrossbar(bool counted);
     void crossLine(const engine::Contact& contact);
     void countGoal(const play::Crossing& crossing);
     void creaPalla();
     void fineGame();
 
+    void listenToPauseButton();
     void pausaGame();
     void resumeGame();
     void pressPanelButton(play::Destination& button);
@@ -62,6 +63,7 @@ private:
     bool held_ = false;
     const int theme_;
     float gloveTop_ = 0;
+    float gloveBottom_ = 0;
 
     engine::Image& background_;
     std::optional<kit::WorldBody> muro_;
@@ -94,27 +96,21 @@ private:
     engine::Timer settling_;
 };
 
-struct Introduction : Practice {
-    Introduction(Group& view, game::Game& game) : Practice(view, game, kIntroduction) {}
+/// The pitch of one set-up, for entering it by name.
+template <const PracticeSetup& kSetup>
+struct PracticePitch : Practice {
+    PracticePitch(Group& view, game::Game& game) : Practice(view, game, kSetup) {}
 };
-struct Introduction2 : Practice {
-    Introduction2(Group& view, game::Game& game) : Practice(view, game, kIntroduction2) {}
-};
-struct Introduction3 : Practice {
-    Introduction3(Group& view, game::Game& game) : Practice(view, game, kIntroduction3) {}
-};
+
+using Introduction = PracticePitch<kIntroduction>;
+using Introduction2 = PracticePitch<kIntroduction2>;
+using Introduction3 = PracticePitch<kIntroduction3>;
 /// A free kick from a resting ball, past a glove bar when the level in `loading` has a glove.
-struct Saopaolo : Practice {
-    Saopaolo(Group& view, game::Game& game) : Practice(view, game, kSaopaolo) {}
-};
+using Saopaolo = PracticePitch<kSaopaolo>;
 /// The level in `loading`, with its limit, clock and records, and three objectives of its own. It
 /// keeps nothing.
-struct Riodejaneiro : Practice {
-    Riodejaneiro(Group& view, game::Game& game) : Practice(view, game, kRiodejaneiro) {}
-};
+using Riodejaneiro = PracticePitch<kRiodejaneiro>;
 /// Volleys of crossed balls, in the theme in `loading`.
-struct Training : Practice {
-    Training(Group& view, game::Game& game) : Practice(view, game, kTraining) {}
-};
+using Training = PracticePitch<kTraining>;
 
 }  // namespace scenes

@@ -5,12 +5,14 @@ namespace {
 
 using namespace kit;
 
-void goAway(play::Destination& button, Vec2 away) {
-    const Vec2 place = button.dest + away;
-    tween(button.node).to({.x = place.x, .y = place.y, .alpha = 0}, 100ms);
-}
-
 }  // namespace
+
+void Practice::listenToPauseButton() {
+    pauseButton_ = play::pressToAct(*tracker_, hud_.pausa, [this] {
+        play::pulse(hud_.pausa);
+        pausaGame();
+    });
+}
 
 void Practice::pausaGame() {
     if (exit_.leaving()) return;
@@ -19,10 +21,7 @@ void Practice::pausaGame() {
     hud_.liberaSchermo();
     detachPlay();
     tween(pauseGroup_.background).to({.alpha = 0.8}, 300ms);
-    for (play::Destination* button : {&pauseGroup_.menu, &pauseGroup_.retry, &pauseGroup_.resume}) {
-        tween(button->node).to({.x = button->dest.x, .y = button->dest.y, .alpha = 1}, 200ms);
-    }
-    tween(pauseGroup_.resume.node).wait(200ms).then([this] {
+    pauseGroup_.bringButtonsIn().then([this] {
         if (exit_.leaving()) return;
         for (play::Destination* button :
              {&pauseGroup_.menu, &pauseGroup_.retry, &pauseGroup_.resume}) {
@@ -47,9 +46,7 @@ void Practice::pressPanelButton(play::Destination& button) {
 void Practice::resumeGame() {
     play::cancelAll(panelButtons_);
     tween(pauseGroup_.background).to({.alpha = 0}, 200ms);
-    goAway(pauseGroup_.menu, {0, -100});
-    goAway(pauseGroup_.retry, {-250, 150});
-    goAway(pauseGroup_.resume, {250, 0});
+    pauseGroup_.sendButtonsAway();
     if (level_ && level_->errorsUsedUp()) {
         // An error ball settled during the pause has used the last error.
         fineGame();
@@ -59,10 +56,7 @@ void Practice::resumeGame() {
     runtime().physics().start();
     if (level_) level_->setRunning(true);
     attachPlay();
-    pauseButton_ = play::pressToAct(*tracker_, hud_.pausa, [this] {
-        play::pulse(hud_.pausa);
-        pausaGame();
-    });
+    listenToPauseButton();
 }
 
 void Practice::cambiaScena(const std::string& target) {

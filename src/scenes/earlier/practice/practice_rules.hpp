@@ -7,8 +7,6 @@
 
 namespace scenes {
 
-using namespace kit;
-
 /// How each ball is given out.
 enum class PracticeServe {
     /// Dropped on the pitch, where it rolls freely.
@@ -57,15 +55,15 @@ inline constexpr PracticeSetup kTraining{.theme = std::nullopt,
                                          .bestOnly = true,
                                          .serve = PracticeServe::Crossed};
 
-/// The ball's velocity from the finger's: one and a half times it, each axis held to the hardest
-/// kick, then halved.
-Vec2 practiceKick(Vec2 finger);
-/// What the air keeps of a kicked ball's motion in one frame.
-float practiceDragKept(float speed);
-/// The force of a spin on a ball in free flight.
-Vec2 practiceCurve(Vec2 velocity, float spin);
-/// The speed, times the crossbar hits and the height band counted from just above the pitch.
-int practicePoints(const play::Crossing& crossing, const Shot& shot, float screenHeight);
+/// One and a half times the finger's velocity, each axis held to the hardest kick, then halved.
+inline constexpr play::KickRule kPracticeKick{
+    .strength = 1.5F, .least = {-1500, -1500}, .most = {1500, 1500}};
+
+inline constexpr play::BallRules kPracticeRules{
+    .air = {.fastFrom = 60, .fastKept = 0.99F, .midFrom = 20, .midKept = 0.97F, .slowKept = 0.55F},
+    // Not the level's curve: the forward push keeps its sign whichever way the ball spins.
+    .curve = {.share = {0.01F, 0.04F}, .forwardTurnsWithSpin = false},
+    .points = {.firstBandAbove = 25, .bandsGrowWithScreen = false}};
 
 /// A crossed ball for the draws `r` (1 to 400) and `torque` (-75 to 10).
 play::ArcadeServe crossedBall(int r, int torque, float screenWidth);

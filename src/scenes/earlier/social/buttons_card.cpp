@@ -23,15 +23,16 @@ Box copyButton(TutorialOverlay& card, const Box& menu, Button which, const char*
 }
 
 /// A text that ends where an arrow starts, centred on the height `y`.
-void labelArrow(TutorialOverlay& card, const std::string& string, const Box& arrow, float y) {
+Text& labelArrow(TutorialOverlay& card, const std::string& string, const Box& arrow, float y) {
     Text& text = card.write(string, kTextSize, arrow.left - 10);
     text.setRight(arrow.left);
     text.setY(text.y() + y - text.box().centre().y);
+    return text;
 }
 
 }  // namespace
 
-void queueButtonsCard(Scene& scene, const Box& menu) {
+void queueButtonsCard(Scene& scene, const Box& menu, const Box& countdown) {
     const data::Database& db = scene.game.db;
     if (db.tutorialDone(kCard)) return;
     const data::TestiSpiegazioni texts = db.get_testi_spiegazioni(scene.language);
@@ -49,12 +50,14 @@ void queueButtonsCard(Scene& scene, const Box& menu) {
     Image& toGames = createImage(card.sp, "freccia_sp_90.png", 40, 41);
     toGames.setXScale(-1);
     toGames.setPosition(games.centre().x - 20, games.top - 20.5F);
-    labelArrow(card, texts.partite, toGames.box(), toGames.box().top);
+    Text& gamesText = labelArrow(card, texts.partite, toGames.box(), toGames.box().top);
+    // On a short screen it would reach up to the countdown.
+    keepClear(gamesText, {1, 0.5F}, std::span(&countdown, 1));
 
     Image& toInvite = createImage(card.sp, "freccia_sp_90.png", 40, 41);
     toInvite.setRotation(180);
     toInvite.setPosition(invite.centre().x - 20, invite.bottom + 20.5F);
-    labelArrow(card, texts.invita, toInvite.box(), toInvite.box().bottom);
+    Text& inviteText = labelArrow(card, texts.invita, toInvite.box(), toInvite.box().bottom);
 
     Image& toChallenge = createImage(card.sp, "freccia_sp.png", 70, 10);
     toChallenge.setRotation(90);
@@ -63,11 +66,13 @@ void queueButtonsCard(Scene& scene, const Box& menu) {
     challengeText.setRight(scene._W - kMargin);
     challengeText.setBottom(toChallenge.box().top);
 
-    // The label that stands highest makes room for the hint, keeping its foot on the arrow and
-    // its head on the screen; where the menu stands too high for that, it goes right of the arrow.
-    const Box obstacles[] = {card.addTapHint(TutorialOverlay::Edge::Top).box(),
-                             {0, -scene._H, scene._W, 0},
-                             {scene._W - kMargin, 0, 2 * scene._W, scene._H}};
+    // At the top the hint would lie on the countdown. The label that stands highest keeps its
+    // foot on the arrow and its head on the screen; where the menu stands too high for that, it
+    // goes right of the arrow.
+    const Box hint = card.addTapHint(TutorialOverlay::Edge::Bottom).box();
+    keepClear(inviteText, {1, 0.5F}, std::span(&hint, 1));
+    const Box obstacles[] = {
+        hint, {0, -scene._H, scene._W, 0}, {scene._W - kMargin, 0, 2 * scene._W, scene._H}};
     if (!keepClear(challengeText, {1, 1}, obstacles)) {
         const Box arrow = toChallenge.box();
         challengeText.setLeft(arrow.right + 5);

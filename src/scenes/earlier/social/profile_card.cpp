@@ -38,8 +38,9 @@ ProfileCard::ProfileCard(Group& parent, Scene& scene, const data::Me& me)
       id_(me.id),
       photo_(&addPhoto(me.foto.has_value())),
       nome_(creaText(*this, displayName(me.name), 18)) {
-    nome_.setTopLeft(kPhoto + kMargin, 0);
+    // Shrunk first: it shrinks about its centre.
     shrinkToWidth(nome_, width() - kPhoto - 2 * kMargin);
+    nome_.setTopLeft(kPhoto + kMargin, 0);
     aggiorna();
 }
 

@@ -11,6 +11,11 @@ using namespace kit;
 
 namespace {
 
+/// Without a sound, and swelling by a fifth.
+PressOptions plainPress(Node& button) {
+    return {.clicks = false, .show = swellWhenPressed(button, 1.2F)};
+}
+
 Group& viewport(Scene& scene) {
     auto& window = scene.add<Container>(scene._W - 140, scene._H - 50);
     window.setPosition(scene._W / 2, scene._H / 2 + 10);
@@ -34,30 +39,27 @@ ProvaFacebook::ProvaFacebook(Group& view, game::Game& game)
         .toBack();
     game.playThemeSong();
 
-    pressable(back_, Layer::Screen, [this] { slide ? closeList() : leave(); }, {.clicks = false});
+    pressable(
+        back_, Layer::Screen, [this] { slide ? closeList() : leave(); }, plainPress(back_));
     slideIn();
 }
 
 void ProvaFacebook::slideIn() {
     background2.raise(-_H / 2);
     cont.setPosition(_W / 2, _H + _H / 2);
-    tween(cont)
-        .to({.y = _H / 2 - 10}, 300ms, outQuad)
-        .wait(300ms)
-        .to({.y = _H / 2}, 50ms, inExpo)
-        .then([this] {
-            ranking_->logIn({
-                .loggedIn = guard([this] { buildCard(); }),
-                .profileKnown = guard([this] { buildCard(); }),
-                .profilePhoto = guard([this] {
-                    if (menu_) menu_->showPhoto();
-                }),
-                .friendsUpdated = guard([this] { friendsUpdated(); }),
-                .friendPhoto = guard([this](const std::string& id, const std::string& foto) {
-                    if (slide) slide->aggiornaFoto(id, foto);
-                }),
-            });
+    tween(cont).to({.y = _H / 2 - 10}, 300ms, outQuad).to({.y = _H / 2}, 50ms, inExpo).then([this] {
+        ranking_->logIn({
+            .loggedIn = guard([this] { buildCard(); }),
+            .profileKnown = guard([this] { buildCard(); }),
+            .profilePhoto = guard([this] {
+                if (menu_) menu_->showPhoto();
+            }),
+            .friendsUpdated = guard([this] { friendsUpdated(); }),
+            .friendPhoto = guard([this](const std::string& id, const std::string& foto) {
+                if (slide) slide->aggiornaFoto(id, foto);
+            }),
         });
+    });
 }
 
 void ProvaFacebook::buildCard() {
@@ -67,18 +69,15 @@ void ProvaFacebook::buildCard() {
 
     menu_ = &strGroup.add<ProfileCard>(*this, *me);
     menu_->setPosition(_W / 2, _H + _H / 2);
-    tween(*menu_)
-        .to({.y = _H / 2 - 10}, 300ms, outQuad)
-        .wait(300ms)
-        .to({.y = _H / 2 + 10}, 50ms, inExpo);
+    tween(*menu_).to({.y = _H / 2 - 10}, 300ms, outQuad).to({.y = _H / 2 + 10}, 50ms, inExpo);
     pressable(
         menu_->tasto_classifica, Layer::Screen,
         [this] {
-            tween(*menu_).to({.y = _H / 2 - 10}, 50ms).wait(50ms).to({.y = _H + _H / 2}, 200ms);
+            tween(*menu_).to({.y = _H / 2 - 10}, 50ms).to({.y = _H + _H / 2}, 200ms);
             openList();
             levelT = Layer::Screen;
         },
-        {.clicks = false});
+        plainPress(menu_->tasto_classifica));
 }
 
 void ProvaFacebook::friendsUpdated() {
@@ -107,10 +106,7 @@ void ProvaFacebook::openList() {
     slide = &strGroup.add<RankingList>(*this, rankedUsers(users), menu_ ? menu_->id() : "");
     slide->setX(_W + _W / 2);
     slide->setTop(35);
-    tween(*slide)
-        .to({.x = _W / 2 - 20}, 300ms, outQuad)
-        .wait(300ms)
-        .to({.x = _W / 2}, 50ms, inExpo);
+    tween(*slide).to({.x = _W / 2 - 20}, 300ms, outQuad).to({.x = _W / 2}, 50ms, inExpo);
     rqTimer = after(kFirstRequest, [this] { ranking_->requestFriends(); });
 }
 
@@ -120,14 +116,12 @@ void ProvaFacebook::closeList() {
         tween(*menu_)
             .wait(150ms)
             .to({.y = _H / 2 - 10}, 300ms, outQuad)
-            .wait(450ms)
             .to({.y = _H / 2 + 10}, 50ms, inExpo);
     }
     RankingList& list = *std::exchange(slide, nullptr);
     list.stop();
     tween(list)
         .to({.x = _W / 2 - 20}, 50ms, outQuad)
-        .wait(50ms)
         .to({.x = _W + _W / 2}, 300ms, inExpo)
         .thenRemove();
     levelT = Layer::Screen;

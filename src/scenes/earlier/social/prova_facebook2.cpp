@@ -7,10 +7,20 @@ namespace scenes {
 
 using namespace kit;
 
+namespace {
+
+/// The picture's centre the strip's height and 50 more above the screen's bottom, so that at full
+/// size its foot lies the strip's height above it; it overshoots by 10 and rises back.
+constexpr TournamentHub::PodiumRest kPodiumRest{.by = TournamentHub::PodiumRest::By::Centre,
+                                                .height = RankingStrip::kHeight + 50,
+                                                .overshoot = 10};
+
+}  // namespace
+
 ProvaFacebook2::ProvaFacebook2(Group& view, game::Game& game)
-    : TournamentHub(view, game, 30s),
+    : TournamentHub(view, game, 30s, kPodiumRest),
       menu_(add<ButtonMenu>(*this, _H - 110, countChallenges(game))) {
-    openHub(menu_, [this](const Box& menu) { queueButtonsCard(*this, menu); });
+    openHub(menu_, [this](const Box& menu) { queueButtonsCard(*this, menu, countdownAtRest()); });
     listenToMenu();
 }
 

@@ -34,7 +34,7 @@ RankingList::RankingList(Group& parent, Scene& scene, std::vector<data::User> ra
         ++position;
         addRow(user, position, position);
     }
-    stretchBack();
+    stretchBack(static_cast<int>(table.size()));
     back.onTouch([this](const Touch& touch) { onTouch(touch); });
     onFrame([this](const Frame& frame) { track(frame.time); });
 }
@@ -47,11 +47,21 @@ StandingsRow& RankingList::addRow(const data::User& user, int position, int slot
     return row;
 }
 
-void RankingList::stretchBack() {
+void RankingList::stretchBack(int slots) {
+    const float height = kRowHeight * static_cast<float>(slots);
+    if (height <= back.height()) return;
     // The list is placed by its centre, and a longer one must not climb.
     const float top = box().top;
-    back.aggiorna(_W - 120, kRowHeight * static_cast<float>(table.size() + 1));
+    back.aggiorna(_W - 120, height);
     setTop(top);
+}
+
+Box RankingList::edges() const {
+    // The back also covers the slot below the rows that a newcomer comes in from, and a list is
+    // only as long as its rows.
+    Box rows = box();
+    rows.bottom = rows.top + kRowHeight * static_cast<float>(table.size());
+    return rows;
 }
 
 void RankingList::aggiorna(const std::vector<data::User>& users) {
@@ -71,9 +81,11 @@ void RankingList::aggiorna(const std::vector<data::User>& users) {
             shown = true;
         }
         // A newcomer comes in one slot below the last row.
-        if (!shown) addRow(user, position, static_cast<int>(table.size()) + 2);
+        if (!shown) {
+            addRow(user, position, static_cast<int>(table.size()) + 2);
+            stretchBack(static_cast<int>(table.size()) + 1);
+        }
     }
-    stretchBack();
     for (std::size_t i = 0; i < table.size(); ++i) {
         tween(*table[i]).to({.y = slotCentre(pos1[i])}, 300ms, inExpo);
     }
@@ -114,7 +126,7 @@ void RankingList::drag(float y) {
     const float d = y - x_iniz;
     if (!bandMovimento && d * d <= kSquaredDragThreshold) return;
     bandMovimento = true;
-    const Box edges = box();
+    const Box edges = this->edges();
     const bool resists = (edges.top > kTopBound && d > 0) ||
                          (edges.top <= kTopBound && edges.bottom < bottomBound() && d < 0);
     setY(this->y() + (resists ? d / 2 : d));
@@ -142,7 +154,7 @@ void RankingList::track(Millis now) {
 void RankingList::glide() {
     float v = vel.value();
     if (v * v < kGlideStop) v = 0;
-    const Box edges = box();
+    const Box edges = this->edges();
     const bool beyond = edges.top > kTopBound || edges.bottom < bottomBound();
     const float k = beyond ? 0.7F : v * v < 2 ? 0.95F : 0.98F;
     setY(y() + v * time);
@@ -158,7 +170,7 @@ void RankingList::glide() {
 }
 
 void RankingList::snapBack() {
-    const Box edges = box();
+    const Box edges = this->edges();
     float shift = 0;
     if (edges.top > kTopBound || edges.height() < _H - 60) {
         shift = kTopBound - edges.top;

@@ -33,7 +33,10 @@ public:
 
 private:
     kit::StandingsRow& addRow(const data::User& user, int position, int slot);
-    void stretchBack();
+    /// Makes the back reach down over this many slots, if it does not already.
+    void stretchBack(int slots);
+    /// Where the rows lie on the screen, by which the list is held within its bounds.
+    engine::Box edges() const;
     float bottomBound() const;
 
     void onTouch(const engine::Touch& touch);

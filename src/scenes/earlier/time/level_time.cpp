@@ -18,14 +18,15 @@ TimeMode timeMode(const game::Game& game, Size screen) {
             .retryScene = "level_time_retry",
             .hud = {.goalsLabel = {165, 45}, .bestLabel = {165, 34.65F}, .colon = {10, 45}},
             .ambienceBall = false,
+            .goal = {.ownField = false, .sensorHeight = 120},
             .pauseSize = 60,
             .pauseWaits = true,
-            .sensorHeight = 120,
             .firstBall = {screen.width, -40},
             .firstVelocity = {-300, 0},
             .firstTarget = {.hitRadius = 20, .ringSize = 40},
             .target = {.hitRadius = 30, .ringSize = 45},
             .dimmed = 0.4F,
+            .dimmedAfterUnlock = 0.2F,
             .hudLeavesOnPause = true,
             .end = {.record = game.db.record(data::RecordRow::TimeGoals),
                     .modeTotal = modeTotal,
@@ -88,7 +89,8 @@ UnlockSetup LevelTime::unlockSetup() {
     return {.db = game.db,
             .topLayer = top_,
             .explosion = sounds_.file("explosion"),
-            .burst = kTimeModeBurst,
+            .burst = kTimeModeStars,
+            .burstDrop = 1.0F / 4,
             .closed = [this] { runQueue(); }};
 }
 
@@ -130,7 +132,7 @@ void LevelTime::armBack(UnlockScreen& screen) {
     });
 }
 
-Subscription LevelTime::pressButton(Node& button, std::function<void()> action) {
+Subscription LevelTime::pressButton(Node& button, Press /*press*/, std::function<void()> action) {
     return play::pressToAct(tracker_, button, [&button, action = std::move(action)] {
         tween(button).to({.scale = 1}, 100ms);
         action();

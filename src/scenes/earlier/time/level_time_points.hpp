@@ -22,7 +22,8 @@ private:
     void touchBall(const engine::Touch& touch) override;
     play::ArcadeServe nextServe() override;
     void openFieldUnlock(int field) override;
-    engine::Subscription pressButton(engine::Node& button, std::function<void()> action) override;
+    engine::Subscription pressButton(engine::Node& button, Press press,
+                                     std::function<void()> action) override;
 
     int bestShot_;
     engine::Ref<kit::SlidingFieldUnlockScreen> sbloc_;

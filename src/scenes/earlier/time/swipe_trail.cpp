@@ -28,6 +28,10 @@ void SwipeTrail::follow(const Touch& touch) {
         if (scene_.touchEvent == touch.id) {
             followed_ = touch.id;
             point_ = touch.position;
+            // A kick is measured from here: a finger put down beside the ball and swept onto it
+            // kicks at its own pace, not at one taken from an earlier touch's last move.
+            lastMove_ = touch.position;
+            lastMoveTime_ = touch.time;
         }
         return;
     }

@@ -9,7 +9,7 @@ namespace scenes {
 
 /// The time mode's finger trail: every stroke longer than 5 draws a piece of the trail and may
 /// sweep through the ball. It follows the scene's tracked touch, and keeps where and when that
-/// finger last moved, which a kick measures from.
+/// finger went down or last moved, which a kick measures from.
 class SwipeTrail {
 public:
     /// `layer` lies above the scene.

@@ -1,6 +1,7 @@
 #include "scenes/earlier/time/time_end_group.hpp"
 
 #include "engine/runtime.hpp"
+#include "kit/arcade/count_up_panel.hpp"
 #include "kit/arcade/milestones.hpp"
 #include "kit/arcade/unlock_screens.hpp"
 
@@ -18,11 +19,12 @@ FinishLineBar& bar(Group& parent, std::int64_t total) {
     return made;
 }
 
-/// A label whose right edge meets the start of the bar's line, at the bar's height.
+/// A label just left of the bar's frame, at the bar's height.
 Image& barLabel(Group& parent, std::string_view file, const FinishLineBar& bar, float aspect) {
-    const float height = 0.6F * bar.scaledHeight();
+    constexpr float kGap = 3;
+    const float height = 0.6F * bar.height();
     Image& label = createImage(parent, file, aspect * height, height);
-    label.setRight(bar.box().left + kBarXScale * bar.lineaGoalTipe.box().left);
+    label.setRight(bar.box().left - kGap);
     label.setY(bar.y());
     return label;
 }
@@ -65,8 +67,10 @@ TimeEndGroup::TimeEndGroup(Group& parent, const TimeEndFigures& figures)
     background3.toBack();
     background2.toBack();
 
+    // Placed by their sizes as built, before their scale: they end near the right edge, which
+    // leaves their labels the room on the left.
     const float barHeight = totalGoalsType.height();
-    totalGoalsType.setPosition(totalGoalsType.scaledWidth() / 2 + W / 10, H - 5 - barHeight / 2);
+    totalGoalsType.setPosition(totalGoalsType.width() / 2 + W / 10, H - 5 - barHeight / 2);
     totalGoals.setPosition(totalGoalsType.x(), H - 5 - 0.45F * barHeight - 0.9F * barHeight);
     barLabel(*this, "ambience/arcade_goals_text.png", totalGoalsType, 2.12F);
     barLabel(*this, "ambience/game_goals_text.png", totalGoals, 1.85F);
@@ -74,10 +78,11 @@ TimeEndGroup::TimeEndGroup(Group& parent, const TimeEndFigures& figures)
     title.setTopLeft(0, 0);
 
     // The goals panel, from its top-left corner.
-    Image& ground = createImage(goalsBorder, "ambience/fine_ground.png", W - W / 8, H / 6);
+    Image& ground = createImage(goalsBorder, "ambience/fine_ground.png", scoreBandWidth(W), H / 6);
     ground.setTopLeft(0, 0);
     ground.toBack();
-    const float labelY = -(0.35F * figures.goalsLabel.height - 10);
+    // Its letters stand on the panel's top edge.
+    const float labelY = -standingLabelLift(figures.goalsLabel.height);
     // Near the panel's left end, so that the count leaves room for the stamp.
     goals_text.setPosition(figures.goalsLabel.width / 2 + W / 20, labelY);
     Image& goalsShadow = createImage(goalsBorder, "ambience/goals_text_om.png",
@@ -118,6 +123,7 @@ void TimeEndGroup::showRecord(long long record) {
     if (rec_goals) rec_goals->remove();
     NumberImage& number = createPuntiImage2(goalsBorder, record, 2, true);
     number.setScale(kRecordScale);
+    // Where it was built, also once a new record has replaced it.
     number.setLeft(rec_goals_text.box().right + 5);
     number.setY(rec_goals_text.y() + 2);
     rec_goals = number;

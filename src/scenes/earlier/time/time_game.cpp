@@ -1,39 +1,35 @@
 #include "scenes/earlier/time/time_game.hpp"
 
 #include "engine/runtime.hpp"
-#include "kit/arcade/net.hpp"
 #include "kit/arcade/seconds_image.hpp"
-#include "play/ambience_pitch.hpp"
-#include "play/goal_sensor.hpp"
-#include "play/hud.hpp"
-#include "play/press.hpp"
+#include "play/effects.hpp"
 
 namespace scenes {
 namespace {
 
 using namespace kit;
 
-/// The pitch's masks are drawn on 800 x 480, a little short of the edges.
-Vec2 maskScale(const Scene& scene) {
-    return {(scene._W + 6) / 800, (scene._H + 6) / 480};
-}
-
-/// The time mode's field is another ambience's back picture, half seen through the pitch's mask,
-/// under the pitch's lines; the mode with points has a pitch picture of its own.
-Image& fieldOf(Scene& scene, const TimeMode& mode, const data::Ambience& ambience) {
-    if (mode.ambienceBall) return play::ambienceImage(scene, "campo", ambience.campo);
-    Image& campo = play::ambienceImage(scene, "background", ambience.campo);
-    campo.setAlpha(0.5F);
-    campo.setMask("ambience/campo_maschera.png", maskScale(scene));
-    Rect& lines = scene.add<Rect>(scene._W, scene._H, rgb(255, 255, 200));
-    lines.setPosition(scene._W / 2, scene._H / 2);
-    lines.setMask("ambience/linee_campo_mask_2.png", maskScale(scene));
-    return campo;
-}
-
 BallKind ballOf(const Scene& scene, const TimeMode& mode, const data::Ambience& ambience) {
     if (!mode.ambienceBall) return SkinBall{};
     return ballKindOf(scene.game.db, ambience.ball);
+}
+
+Vec2 spinCurve(Vec2 /*velocity*/, float spin) {
+    return timeCurve(spin);
+}
+
+/// The time modes fly a ball as the arcades do but for three things: the spin alone curves it, the
+/// air leaves the spin as it is, and a kicked ball that stops outside the goal is taken away
+/// wherever it stops, so that the next one comes while the clock runs.
+play::ArcadeFlight flightOf(const TimeMode& mode) {
+    return {.ringTurnsPerHit = 0,
+            .ambienceDrag = true,
+            .first = mode.firstTarget,
+            .served = mode.target,
+            .ringAlpha = 0.6F,
+            .curve = spinCurve,
+            .spinFades = false,
+            .sinksOnlyLow = false};
 }
 
 }  // namespace
@@ -51,27 +47,11 @@ TimeGame::TimeGame(Group& view, game::Game& game, TimeMode mode)
       ambience_(game.db.ambienceInUse()),
       record_(game.db.record(mode_.record)),
       errorPeriod_(drawErrorPeriod(runtime().random())),
-      background_(play::ambienceImage(*this, "background", ambience_.background)),
-      campo_(fieldOf(*this, mode_, ambience_)),
-      porta_(add<play::GoalLayer>("porta", ambience_.porta, ambience_.anim)),
-      rect_(play::goalLine(*this, {_W - _W / 7, _H / 2 + _H / 20, _W - _W / 7 + 10,
-                                   _H / 2 + _H / 20 + mode_.sensorHeight})),
-      rete_(creaRete(*this)),
-      pre_rete_(creaPreRete(*this)),
-      om_t_(at(createImage(*this, "ball_om_terra.png", 35, 24), mode_.firstBall.x,
-               play::shadowLine(_H))),
-      ball_(creaPallina(*this, mode_.firstBall.x, mode_.firstBall.y,
-                        ballOf(*this, mode_, ambience_))),
-      om_(at(createImage(*this, "ball_om.png", 30, 30), mode_.firstBall.x, mode_.firstBall.y)),
-      inPlay_(*this, ball_,
-              {.ringTurnsPerHit = 0,
-               .ambienceDrag = true,
-               .first = mode_.firstTarget,
-               .served = mode_.target,
-               .ringAlpha = 0.6F}),
-      traversa_(creaTraversa(*this)),
-      meta_porta_(add<play::GoalLayer>("meta_porta", ambience_.porta, ambience_.anim)),
-      ground_(play::ambiencePitchBody(*this, sounds_.file("rimbalzo_terra"))),
+      goalBack_(*this, ambience_, mode_.goal),
+      shadowed_(*this, mode_.firstBall, ballOf(*this, mode_, ambience_)),
+      ball_(shadowed_.ball),
+      inPlay_(*this, ball_, flightOf(mode_)),
+      goalFront_(*this, goalBack_, ambience_, sounds_.file("rimbalzo_terra")),
       hud_(add<TimeHud>(mode_.hud, 0, record_,
                         mode_.record == data::RecordRow::TimePoints
                             ? std::optional(game.db.total(data::TotalRow::BestShot))
@@ -81,7 +61,7 @@ TimeGame::TimeGame(Group& view, game::Game& game, TimeMode mode)
           hidden(at(createImage(*this, "ambience/fischio_back.png", 200, 200), _W / 2, _H / 2))),
       fischio_(at(createImage(*this, "fischietto.png", 100, 70), _W + 50, _H / 2)),
       tracker_(*this),
-      pauseGroup_(*this, tracker_, sounds_, mode_.dimmed),
+      pauseGroup_(*this, tracker_, sounds_),
       fineGroup_(add<TimeEndGroup>(mode_.end)),
       top_(add<Group>()),
       exit_(*this) {
@@ -90,9 +70,6 @@ TimeGame::TimeGame(Group& view, game::Game& game, TimeMode mode)
                              "fischio_finale", "beep", "effetto_crash", "explosion"}) {
         sounds_.preload(stem);
     }
-    pre_rete_.node.setPosition(rect_.node.position());
-    traversa_.node.setPosition(_W - _W / 6 - _W / 200, _H - _H / 3 - _H / 7 - _H / 300);
-    traversa_.body.rename("Traversa");
     fischio_back_.setScale(0.7F);
     const float half = mode_.pauseSize / 2 + 2;
     pausa_.setPosition(mode_.pauseWaits ? Vec2{_W + half, -half} : Vec2{_W - half, half});
@@ -103,7 +80,7 @@ TimeGame::TimeGame(Group& view, game::Game& game, TimeMode mode)
 void TimeGame::startClock() {
     playing_ = true;
     timer_ = every(1000ms, [this] { tickTimer(); });
-    pauseButton_ = pressButton(pausa_, [this] { pausaGame(true); });
+    pauseButton_ = pressButton(pausa_, Press::Control, [this] { pausaGame(true); });
 }
 
 void TimeGame::tickTimer() {
@@ -114,16 +91,18 @@ void TimeGame::tickTimer() {
 }
 
 void TimeGame::showSeconds(int value, Vec2 place) {
-    SecondsImage& image = createSecPiuMenoImage(top_, value, 2);
-    image.setPosition(place);
-    image.setScale(0.8F);
-    image.setAlpha(0);
-    tween(image)
-        .to({.scale = 1, .alpha = 1}, 80ms)
-        .to({.y = place.y - 30, .scale = 1.1F}, 300ms)
-        .to({.y = place.y - 130, .scale = 1.3F, .alpha = 0}, 400ms)
-        .thenRemove();
+    play::floatUp(createSecPiuMenoImage(top_, value, 2), place);
     hud_.showClock(clock_);
+}
+
+void TimeGame::throwStars(const FeatStars& feat, Vec2 centre, Size spread) {
+    creaFuochi(top_,
+               {.riseLow = feat.riseLow,
+                .riseHigh = feat.riseHigh,
+                .sound = sounds_.file("explosion"),
+                .centre = centre,
+                .spread = spread},
+               feat.stars);
 }
 
 void TimeGame::pausaGame(bool panel) {
@@ -136,15 +115,16 @@ void TimeGame::pausaGame(bool panel) {
         tween(hud_).to({.x = -_W / 2}, 300ms);
         tween(pausa_).to({.x = pausa_.x() + 100, .y = pausa_.y() - 100}, 300ms);
     }
-    if (panel) openPausePanel();
+    if (panel) openPausePanel(mode_.dimmed);
 }
 
-void TimeGame::openPausePanel() {
-    pauseGroup_.open([this] {
+void TimeGame::openPausePanel(float dimmed) {
+    pauseGroup_.open(dimmed, [this] {
         if (exit_.leaving()) return;
         for (PanelButton* button : pauseGroup_.buttons()) {
-            panelButtons_.push_back(pressButton(button->node, [this, button] {
+            panelButtons_.push_back(pressButton(button->node, Press::Choice, [this, button] {
                 // One press decides; the others are out of use at once.
+                if (panelButtons_.empty()) return;
                 panelButtons_.clear();
                 if (button == &pauseGroup_.resume) {
                     resumeGame();
@@ -168,12 +148,12 @@ void TimeGame::resumeGame() {
     runtime().physics().start();
     timer_.resume();
     attachPlay();
-    pauseButton_ = pressButton(pausa_, [this] { pausaGame(true); });
+    pauseButton_ = pressButton(pausa_, Press::Control, [this] { pausaGame(true); });
 }
 
 void TimeGame::fineSbloc() {
     if (!fineBandTran_) {
-        openPausePanel();
+        openPausePanel(mode_.dimmedAfterUnlock);
         return;
     }
     offerWayOut();
@@ -184,7 +164,8 @@ void TimeGame::offerWayOut() {
     for (PanelButton* button : {&fineGroup_.menu, &fineGroup_.retry}) {
         tween(button->node).to({.x = button->rest.x}, 200ms).then([this, button] {
             if (exit_.leaving()) return;
-            panelButtons_.push_back(pressButton(button->node, [this, button] {
+            panelButtons_.push_back(pressButton(button->node, Press::Choice, [this, button] {
+                if (panelButtons_.empty()) return;
                 panelButtons_.clear();
                 cambiaScena(button == &fineGroup_.menu ? "menu" : mode_.retryScene);
             }));

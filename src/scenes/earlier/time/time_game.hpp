@@ -7,11 +7,12 @@
 #include "data/arcade.hpp"
 #include "kit/arcade/arcade_ball.hpp"
 #include "kit/arcade/count_up.hpp"
-#include "kit/level/world_bodies.hpp"
+#include "kit/arcade/star_burst.hpp"
+#include "play/ambience_goal.hpp"
 #include "play/arcade_ball.hpp"
 #include "play/fixed_sounds.hpp"
-#include "play/goal_rig.hpp"
 #include "play/scene_exit.hpp"
+#include "play/shadowed_ball.hpp"
 #include "scenes/earlier/time/time_end_group.hpp"
 #include "scenes/earlier/time/time_hud.hpp"
 #include "scenes/earlier/time/time_pause_panel.hpp"
@@ -19,16 +20,26 @@
 
 namespace scenes {
 
-/// Channels of the time modes' sounds. The effects switch governs 2 and 4 to 18; the beeps of
-/// the count-up, on 20 to 24, escape it.
-struct TimeChannels {
-    int kick = 2;
-    int crossbar = 4;
-    int goal = 5;
-    int finalWhistle = 6;
-    int pitch = 7;
+/// Channels of the time modes' sounds: the arcade pitches', and the crash of the end's stamp. The
+/// count-up's beeps take 20 to 24.
+struct TimeChannels : play::ArcadeChannels {
     int crash = 13;
-    int net = 18;
+};
+
+/// A burst of stars that a mode throws for one of its feats, and which way the stars rise.
+struct FeatStars {
+    float riseLow = -400;
+    float riseHigh = 400;
+    kit::StarFigures stars = kit::kTimeModeStars;
+};
+
+/// How a mode celebrates: the end's two bars passing their marks, a new record, and a new best
+/// shot in the mode that keeps one.
+struct TimeFeats {
+    FeatStars modeMilestone;
+    FeatStars overallMilestone;
+    FeatStars record;
+    FeatStars bestShot;
 };
 
 /// What sets one time mode apart from the other.
@@ -38,21 +49,24 @@ struct TimeMode {
     TimeHudLook hud;
     /// The ball in the ambience's look, rather than the plain one.
     bool ambienceBall;
+    play::AmbienceGoalLook goal;
     float pauseSize;
     /// The pause button waits off the screen until play starts.
     bool pauseWaits;
-    float sensorHeight;
     /// Where the first ball comes from, and how.
     engine::Vec2 firstBall;
     engine::Vec2 firstVelocity;
     /// The ball's touch target and aim ring, for the first ball and those served after it.
     play::BallTarget firstTarget;
     play::BallTarget target;
-    /// The mode's dark layer behind the pause panel.
+    /// The mode's dark layer behind the pause panel, and behind it once an unlock screen in play
+    /// has closed.
     float dimmed;
+    float dimmedAfterUnlock;
     /// The HUD leaves the screen during a pause.
     bool hudLeavesOnPause;
     TimeEndFigures end;
+    TimeFeats feats;
 };
 
 /// A game of 120 seconds in the ambience in use: balls come in one at a time and are kicked into
@@ -87,8 +101,11 @@ protected:
     virtual play::ArcadeServe nextServe() = 0;
     /// Shows the mode's screen for a field it has just unlocked; its close runs `fineSbloc`.
     virtual void openFieldUnlock(int field) = 0;
-    /// Makes a button of the mode's panels act as the mode's buttons do.
-    [[nodiscard]] virtual engine::Subscription pressButton(engine::Node& button,
+    /// A control acts at once: the pause button, an unlock screen's back. A choice of the pause
+    /// panel or the end resumes or leaves, and may wait for the button's pulse.
+    enum class Press { Control, Choice };
+    /// Makes a button act as the mode's buttons do.
+    [[nodiscard]] virtual engine::Subscription pressButton(engine::Node& button, Press press,
                                                            std::function<void()> action) = 0;
 
     // What the modes share.
@@ -96,10 +113,11 @@ protected:
     void kick(engine::Vec2 finger, engine::Vec2 foot, engine::Vec2 flash, float angle);
     /// Stops play; `panel` shows the pause panel and arms it.
     void pausaGame(bool panel);
-    void openPausePanel();
+    void openPausePanel(float dimmed);
     void resumeGame();
     void cambiaScena(const std::string& target);
     void showSeconds(int value, engine::Vec2 place);
+    void throwStars(const FeatStars& feat, engine::Vec2 centre, engine::Size spread = {});
     /// Play is on: neither paused nor over nor leaving.
     bool playing() const { return playing_; }
     bool over() const { return over_; }
@@ -121,19 +139,11 @@ protected:
     bool fineBandTran_ = false;
 
     // The layers, back to front.
-    engine::Image& background_;
-    engine::Image& campo_;
-    play::GoalLayer& porta_;
-    kit::WorldBody rect_;
-    kit::WorldBody rete_;
-    kit::WorldBody pre_rete_;
-    engine::Image& om_t_;
+    play::AmbienceGoalBack goalBack_;
+    play::ShadowedBall shadowed_;
     kit::Ball& ball_;
-    engine::Image& om_;
     play::ArcadeBall inPlay_;
-    kit::WorldBody traversa_;
-    play::GoalLayer& meta_porta_;
-    kit::WorldBody ground_;
+    play::AmbienceGoalFront goalFront_;
     TimeHud& hud_;
     engine::Image& pausa_;
     engine::Image& fischio_back_;
@@ -149,10 +159,8 @@ private:
     void detachPlay();
     void step();
     void follow();
-    void flight();
     void ballLeft();
-    void meet(const engine::Contact& contact);
-    void hitCrossbar();
+    void hitCrossbar(bool counted);
     void crossLine(const engine::Contact& contact);
     void settleGoal();
     void creaPalla();

@@ -1,5 +1,4 @@
 #include "engine/runtime.hpp"
-#include "kit/arcade/star_burst.hpp"
 #include "scenes/earlier/time/time_game.hpp"
 
 namespace scenes {
@@ -67,12 +66,11 @@ void TimeGame::countUp() {
     };
     CountUp::Hooks hooks{.milestone =
                              [this](FinishLineBar& passed) {
-                                 creaFuochi(
-                                     top_,
-                                     {.sound = sounds_.file("explosion"),
-                                      .centre = passed.screenCentre(),
-                                      .spread = {passed.scaledWidth(), passed.scaledHeight()}},
-                                     kTimeModeBurst);
+                                 const bool modeBar = &passed == &fineGroup_.totalGoalsType;
+                                 const TimeFeats& feats = mode_.feats;
+                                 throwStars(modeBar ? feats.modeMilestone : feats.overallMilestone,
+                                            passed.screenCentre(),
+                                            {passed.scaledWidth(), passed.scaledHeight()});
                              },
                          .score =
                              [this](int shown) {
@@ -141,7 +139,7 @@ void TimeGame::shakePanel(bool record) {
     blast.setScale(0.8F);
     blast.setRotation(static_cast<float>(runtime().decorRandom().between(-180, 180)));
     tween(blast).to({.scale = 1, .alpha = 0}, 400ms).thenRemove();
-    creaFuochi(top_, {.sound = sounds_.file("explosion"), .centre = at}, kTimeModeBurst);
+    throwStars(mode_.feats.record, at);
     tween(goals).to({.y = gy - 5, .scale = 1.5F}, 200ms).to({.y = gy, .scale = kCount}, 200ms);
 }
 

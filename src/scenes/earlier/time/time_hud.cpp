@@ -52,7 +52,7 @@ void TimeHud::showClock(const GameClock& clock) {
 }
 
 void TimeHud::showScore(long long shown) {
-    placeNumber(goals, goals_text, shown, 1, look_.firstGap);
+    placeNumber(goals, goals_text, shown, 1, goals ? look_.redrawGap : look_.firstGap);
 }
 
 void TimeHud::showRecord(int record) {

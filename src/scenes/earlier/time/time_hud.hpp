@@ -13,8 +13,9 @@ struct TimeHudLook {
     engine::Size goalsLabel;
     engine::Size bestLabel;
     engine::Size colon;
-    /// Between the first label and its number.
+    /// Between the first label and its number, as it is first drawn and once it is redrawn.
     float firstGap = 5;
+    float redrawGap = 5;
 };
 
 /// The clock in the bottom-left corner, and the lines of the score in the top-left: a label each

@@ -15,8 +15,7 @@ PanelButton button(Group& panel, std::string_view file, Vec2 rest, Vec2 away) {
 
 }  // namespace
 
-TimePausePanel::TimePausePanel(Scene& scene, play::TouchTracker& tracker, play::FixedSounds& sounds,
-                               float dimmed)
+TimePausePanel::TimePausePanel(Scene& scene, play::TouchTracker& tracker, play::FixedSounds& sounds)
     : group(scene.add<Group>()),
       background1(hidden(creaImmagineTrasparente2(group))),
       retry(button(group, "ambience/tasto_retry.png", {scene._W / 2 - 75, scene._H / 2 + 25},
@@ -27,11 +26,10 @@ TimePausePanel::TimePausePanel(Scene& scene, play::TouchTracker& tracker, play::
       toggles(scene, group, tracker, sounds,
               {.sound = {scene._W / 2 - 30, scene._H / 2 - 50},
                .music = {scene._W / 2 + 30, scene._H / 2 - 50},
-               .size = 40}),
-      dimmed_(dimmed) {}
+               .size = 40}) {}
 
-void TimePausePanel::open(std::function<void()> arrived) {
-    tween(background1).to({.alpha = dimmed_}, 200ms);
+void TimePausePanel::open(float dimmed, std::function<void()> arrived) {
+    tween(background1).to({.alpha = dimmed}, 200ms);
     for (auto [toggle, rest] : {std::pair{&toggles.sound(), toggles.soundPlace()},
                                 std::pair{&toggles.music(), toggles.musicPlace()}}) {
         tween(*toggle).to({.x = rest.x, .y = rest.y, .alpha = 1}, 200ms);

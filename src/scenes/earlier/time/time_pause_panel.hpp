@@ -20,8 +20,7 @@ struct PanelButton {
 /// music and effects. It is clear until it opens.
 class TimePausePanel {
 public:
-    TimePausePanel(kit::Scene& scene, play::TouchTracker& tracker, play::FixedSounds& sounds,
-                   float dimmed);
+    TimePausePanel(kit::Scene& scene, play::TouchTracker& tracker, play::FixedSounds& sounds);
 
     engine::Group& group;
     engine::Rect& background1;
@@ -30,14 +29,11 @@ public:
     PanelButton resume;
     play::AudioToggles toggles;
 
-    /// The buttons come in; `arrived` runs once resume is in place.
-    void open(std::function<void()> arrived);
+    /// The buttons come in over the dark layer; `arrived` runs once resume is in place.
+    void open(float dimmed, std::function<void()> arrived);
     /// Back to where they wait, at once out of use.
     void close();
     std::vector<PanelButton*> buttons() { return {&retry, &menu, &resume}; }
-
-private:
-    float dimmed_;
 };
 
 }  // namespace scenes

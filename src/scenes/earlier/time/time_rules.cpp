@@ -15,8 +15,7 @@ Vec2 fingerVelocity(Vec2 from, Vec2 to, Millis elapsed) {
 }
 
 Vec2 timeKick(Vec2 finger) {
-    return Vec2{std::clamp(finger.x, -1000.0F, 1200.0F), std::clamp(finger.y, -1200.0F, 1200.0F)} /
-           2;
+    return play::kickFrom(finger, kTimeKick);
 }
 
 bool sweepsThrough(Vec2 from, Vec2 to, Vec2 ball) {

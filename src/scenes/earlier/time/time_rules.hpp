@@ -31,8 +31,12 @@ inline constexpr int kCrossbarBonus = 10;
 /// millisecond counts as one, as the live kick does.
 Vec2 fingerVelocity(Vec2 from, Vec2 to, Millis elapsed);
 
+/// What a foot can do on each axis: as in the swiping arcades, a ball may rise as fast as it goes
+/// right.
+inline constexpr play::KickRule kTimeKick = play::kSwipeKick;
+
 /// The velocity that a kick gives the ball, and the push off its centre: half of the finger's,
-/// once each axis is held to what a foot can do.
+/// once each axis is held to `kTimeKick`.
 Vec2 timeKick(Vec2 finger);
 
 /// Whether a stroke from `from` to `to` sweeps through the ball from its left, passing above and

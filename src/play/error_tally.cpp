@@ -1,4 +1,4 @@
-#include "play/game_errors.hpp"
+#include "play/error_tally.hpp"
 
 namespace play {
 
@@ -10,12 +10,6 @@ void ErrorTally::add() {
 void ErrorTally::giveBackOn(int goals, int every) {
     if (goals % every != 0 || count_ == 0) return;
     marks_.giveBack(count_--);
-}
-
-bool ErrorBalls::next(int goals) {
-    const bool errorBall = goals % period_ == 0 && !lastWasError_;
-    lastWasError_ = errorBall;
-    return errorBall;
 }
 
 }  // namespace play

@@ -1,4 +1,4 @@
-#include "play/game_errors.hpp"
+#include "play/error_balls.hpp"
 
 #include <gmock/gmock.h>
 
@@ -7,7 +7,7 @@ namespace {
 
 TEST(ErrorBalls, ComeAtMultiplesOfThePeriodButNeverTwoInARow) {
     engine::Random random(1);
-    ErrorBalls errorBalls(random, 4, 4);
+    ErrorBalls errorBalls(random, {.shortest = 4, .longest = 4});
     // Goals served after, and whether that ball is an error ball.
     const struct {
         int goals;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/random.hpp"
 #include "play/error_marks.hpp"
 
 namespace play {
@@ -20,21 +19,6 @@ private:
     ErrorMarks& marks_;
     const int most_;
     int count_ = 0;
-};
-
-/// Which balls are error balls: those served when the goals are a multiple of a period drawn once
-/// a game, but never two in a row.
-class ErrorBalls {
-public:
-    ErrorBalls(engine::Random& random, int shortestPeriod, int longestPeriod)
-        : period_(random.between(shortestPeriod, longestPeriod)) {}
-
-    /// Whether the ball served after this many goals is one.
-    bool next(int goals);
-
-private:
-    const int period_;
-    bool lastWasError_ = false;
 };
 
 }  // namespace play
