@@ -11,12 +11,12 @@ using namespace kit;
 
 Image& fieldOf(Scene& scene, const data::Ambience& ambience, const AmbienceGoalLook& look) {
     if (look.ownField) return ambienceImage(scene, "campo", ambience.campo);
-    return ambienceField(scene, ambience.campo, 0.5F);
+    return ambienceField(scene, ambience.campo, look.fieldAlpha);
 }
 
 Rect* linesOf(Scene& scene, const AmbienceGoalLook& look) {
     if (look.ownField) return nullptr;
-    return &pitchLines(scene, rgb(255, 255, 200));
+    return &pitchLines(scene, look.lines);
 }
 
 }  // namespace
@@ -52,6 +52,20 @@ void AmbienceGoalFront::shakeNet(const FixedSounds& sounds, int channel) {
     back.porta.play();
     meta_porta.play();
     sounds.play("rete", channel);
+}
+
+BallContacts AmbienceGoalFront::contacts(const FixedSounds& sounds, const ArcadeChannels& channels,
+                                         std::function<void(const Contact&)> line,
+                                         std::function<void(bool counted)> crossbar) {
+    return {
+        .sensor = std::move(line),
+        .prerete = [this, &sounds, &channels](const Contact&) { shakeNet(sounds, channels.net); },
+        .ground = [this, &sounds, &channels] { sounds.playFile(ground.sound, channels.pitch); },
+        .traversa =
+            [&sounds, &channels, crossbar = std::move(crossbar)](bool counted) {
+                sounds.play("rimbalzo_traversa", channels.crossbar);
+                if (crossbar) crossbar(counted);
+            }};
 }
 
 }  // namespace play

@@ -5,6 +5,7 @@
 #include "data/ambience.hpp"
 #include "kit/level/world_bodies.hpp"
 #include "kit/scene.hpp"
+#include "play/ball_contacts.hpp"
 #include "play/fixed_sounds.hpp"
 #include "play/goal_rig.hpp"
 
@@ -15,6 +16,9 @@ struct AmbienceGoalLook {
     /// The field is the ambience's own pitch picture; otherwise it is another back picture, half
     /// seen through the pitch's mask, under the pitch's lines.
     bool ownField = false;
+    /// Of a field seen through the mask, and of the lines over it.
+    float fieldAlpha = 0.5F;
+    engine::Color lines = engine::rgb(255, 255, 200);
     /// How far the goal line's sensor reaches down.
     float sensorHeight = 90;
 };
@@ -45,6 +49,12 @@ struct AmbienceGoalFront {
 
     /// A ball has met the pre-net: a goal that plays bulges its net, which sounds on `channel`.
     void shakeNet(const FixedSounds& sounds, int channel);
+    /// What a ball does against this goal: the pitch and the crossbar sound, the net bulges, and
+    /// the goal line and the crossbar do what the scene says besides; the crossbar's hook hears
+    /// whether the hit counted as the player's.
+    BallContacts contacts(const FixedSounds& sounds, const ArcadeChannels& channels,
+                          std::function<void(const engine::Contact&)> line,
+                          std::function<void(bool counted)> crossbar = {});
 
     AmbienceGoalBack& back;
     kit::WorldBody traversa;

@@ -25,6 +25,9 @@ public:
     void close();
     void stopListening();
 
+    ArcadePausePanel& panel() const { return panel_; }
+    TouchTracker& tracker() const { return tracker_; }
+
 private:
     void press(Destination& button);
 

@@ -1,22 +1,11 @@
 #include "engine/runtime.hpp"
+#include "play/countdown.hpp"
 #include "scenes/earlier/arcade/level_arcade_older.hpp"
 
 namespace scenes {
 namespace {
 
 using namespace kit;
-
-/// The whistle's pulses, counted from when it is in; it is gone after 1600 ms.
-void pulse(Node& fischio) {
-    tween(fischio)
-        .to({.scale = 1.1}, 100ms)
-        .to({.scale = 1}, 400ms)
-        .to({.scale = 1.1}, 100ms)
-        .to({.scale = 1}, 400ms)
-        .to({.scale = 1.1}, 100ms)
-        .to({.scale = 1.15}, 300ms)
-        .to({.xScale = 0.1, .alpha = 0}, 200ms);
-}
 
 Size sizeOf(const Node& node) {
     return {node.width() * node.xScale(), node.height() * node.yScale()};
@@ -25,30 +14,19 @@ Size sizeOf(const Node& node) {
 }  // namespace
 
 void LevelArcadeOlder::endGame() {
-    if (std::exchange(over_, true)) return;
-    // All or nothing: the record if it is beaten, and the goals onto the arcade's total.
-    if (!game.db.storeGameEnd({.record = data::RecordRow::ArcadeGoals,
-                               .score = counters_.goals,
-                               .total = data::TotalRow::Arcade,
-                               .goals = counters_.goals})) {
-        game.alertNotSaved();
-    }
-    fineGame();
+    // Its record is the most goals of a game, where the points arcade's is the most points.
+    const data::GameEnd end{.record = data::RecordRow::ArcadeGoals,
+                            .score = counters_.goals,
+                            .total = data::TotalRow::Arcade,
+                            .goals = counters_.goals};
+    if (flow_.finish(end, {&fineGroup_, &sblocLayer_, &top_})) fineGame();
 }
 
 void LevelArcadeOlder::fineGame() {
-    fineGroup_.toFront();
-    sblocLayer_.toFront();
-    top_.toFront();
-    runtime().physics().stop();
-    detachPlay();
-    slide_.liberaSchermo();
+    hud_.liberaSchermo();
     for (Group* copy : blur_) tween(*copy).to({.alpha = 0.5}, 1500ms);
-    tween(fischio_).to({.scale = 1, .alpha = 1}, 200ms).then([this] {
-        sounds_.play("fischio_finale", channels_.finalWhistle);
-        pulse(fischio_);
-        after(1600ms, [this] { openEndPanel(); });
-    });
+    // It stamps in where it waits; the points arcade's whistle runs in from the right.
+    play::pulseFinalWhistle(fischio_, sounds_, channels_.finalWhistle, [this] { openEndPanel(); });
 }
 
 void LevelArcadeOlder::openEndPanel() {
@@ -104,6 +82,7 @@ void LevelArcadeOlder::offerWayOut() {
 }
 
 void LevelArcadeOlder::burst(Vec2 centre, float riseLow, float riseHigh, Size spread) {
+    // The stars of its pool, in their own figures; the points arcade makes new ones each time.
     stars_.burst({.riseLow = riseLow,
                   .riseHigh = riseHigh,
                   .sound = sounds_.file("explosion"),

@@ -34,8 +34,7 @@ void LevelArcadeOlder::ballSbloccato(int album) {
 void LevelArcadeOlder::fineSbloc() {
     // No game of this scene ends in an unlock, so the pause panel always comes back; its end
     // panel waits unseen on the screen and is left as it is.
-    tween(pauseGroup_.background1).to({.alpha = 0.2}, 200ms);
-    openPausePanel();
+    flow_.openPanel(0.2F);
 }
 
 }  // namespace scenes

@@ -1,14 +1,15 @@
 #include "scenes/earlier/arcade/level_arcade_points.hpp"
 
-#include "kit/arcade/net.hpp"
+#include "engine/runtime.hpp"
 #include "kit/panel.hpp"
-#include "play/ambience_pitch.hpp"
-#include "play/goal_sensor.hpp"
 
 namespace scenes {
 namespace {
 
 using namespace kit;
+
+/// The points arcade's balls: the first comes in level, the others faster on a tablet.
+const play::BallStreamFigures kBalls{.firstVelocity = {-300, 0}, .serves = play::kPointsServe};
 
 Image& whistleBack(Scene& scene) {
     Image& back =
@@ -28,22 +29,14 @@ LevelArcadePoints::LevelArcadePoints(Group& view, game::Game& game)
               .bestShot = game.db.total(data::TotalRow::BestShot),
               .modeTotal = game.db.total(data::TotalRow::Arcade),
               .overallTotal = game.db.allModesGoals()},
-      errorBallPeriod_(runtime().random().between(rules_.shortestPeriod, rules_.longestPeriod)),
+      errorBalls_(runtime().random(), rules_.errorPeriods),
       counters_{.bestShot = stored_.bestShot},
-      background_(play::ambienceImage(*this, "background", ambience_.background)),
-      campo_(play::ambienceField(*this, ambience_.campo, 0.5F)),
-      linee_campo_(play::pitchLines(*this, rgb(255, 255, 200))),
-      porta_(add<play::GoalLayer>("porta", ambience_.porta, ambience_.anim)),
-      rect_(play::goalLine(
-          *this, {_W - _W / 7, _H / 2 + _H / 20, _W - _W / 7 + 10, _H / 2 + _H / 20 + 90})),
-      rete_(creaRete(*this)),
-      pre_rete_(creaPreRete(*this)),
-      balls_(add<Group>()),
-      traversa_(creaTraversa(*this)),
-      meta_porta_(add<play::GoalLayer>("meta_porta", ambience_.porta, ambience_.anim)),
-      ground_(play::ambiencePitchBody(*this, sounds_.file("rimbalzo_terra"))),
+      goalBack_(*this, ambience_, {.sensorHeight = 90}),
+      ballLayer_(add<Group>()),
+      goalFront_(*this, goalBack_, ambience_, sounds_.file("rimbalzo_terra")),
       hudLayer_(add<Group>()),
       hud_(*this, hudLayer_, sounds_, channels_.error, stored_.record, stored_.bestShot),
+      errors_(hud_.marks, rules_.errors),
       fischio_back_(whistleBack(*this)),
       fischio_(at(createImage(*this, "fischietto.png", 100, 70), _W + 50, _H / 2)),
       pauseGroup_(*this, creaBackColor3, {.buttonGap = 75, .darkBackdrop = true}),
@@ -53,6 +46,15 @@ LevelArcadePoints::LevelArcadePoints(Group& view, game::Game& game)
                                                         .record = stored_.record})),
       sblocLayer_(add<Group>()),
       top_(add<Group>()),
+      balls_(*this, ballLayer_, kBalls, ballKindOf(game.db, ambience_.ball), sounds_,
+             channels_.kick,
+             {.touched = [this](const Touch& touch) { touchBall(touch); },
+              .contacts = goalFront_.contacts(
+                  sounds_, channels_, [this](const Contact& contact) { crossLine(contact); },
+                  [this](bool counted) {
+                      if (counted) ++counters_.crossbarHits;
+                  }),
+              .left = [this](bool costs) { flow_.ballLeft(costs); }}),
       tracker_(*this),
       swipe_(*this, top_),
       toggles_(
@@ -63,7 +65,7 @@ LevelArcadePoints::LevelArcadePoints(Group& view, game::Game& game)
                {.db = game.db, .topLayer = top_, .explosion = sounds_.file("explosion")}, tracker_,
                {.opening =
                     [this](bool queued) {
-                        if (!fineBandTran_) pausaGame(false);
+                        if (!fineBandTran_) flow_.pause(false);
                         if (queued) tween(fineGroup_).to({.alpha = 0.1}, 200ms);
                     },
                 .finished =
@@ -71,25 +73,28 @@ LevelArcadePoints::LevelArcadePoints(Group& view, game::Game& game)
                         tween(fineGroup_).to({.alpha = 1}, 200ms);
                         fineSbloc();
                     }}),
-      exit_(*this) {
+      flow_(*this,
+            {.balls = balls_, .menu = pauseMenu_, .errors = errors_, .pauseButton = hud_.pausa},
+            {.retryScene = "level_arcade_points_retry", .backdrop = 0.4F},
+            {.hudOut = [this] { hud_.liberaSchermo(); },
+             .hudIn = [this] { hud_.occupaSchermo(); },
+             .next = [this] { creaPalla(); },
+             .end = [this] { endGame(); },
+             .leaving =
+                 [this] {
+                     unlocks_.stop();
+                     swipe_.stop();
+                 }}) {
     runtime().physics().start();
     game.stopThemeSong();
     for (const char* stem : {"beep", "effetto_crash", "explosion", "error", "error_off", "rete",
                              "fischio_finale", "fischio", "rimbalzo_terra", "rimbalzo_traversa"}) {
         sounds_.preload(stem);
     }
-    pre_rete_.node.setPosition(rect_.node.position());
-    traversa_.node.setPosition(_W - _W / 6 - _W / 200, _H - _H / 3 - _H / 7 - _H / 300);
-    traversa_.body.rename("Traversa");
-
-    ball_ = std::make_unique<play::SwipeBall>(
-        balls_, Vec2{_W, -40},
-        play::SwipeBallLook{.kind = ballKindOf(game.db, ambience_.ball), .ringAlpha = 1});
-    ball_->ball.body.setVelocity({-300, 0});
-
+    balls_.serveFirst();
     swipe_.onStretch = [this](const Touch& touch, Vec2 anchor) { stretch(touch, anchor); };
-    attachPlay();
-    listenToPauseButton();
+    balls_.attach();
+    flow_.listenToPauseButton();
     game.loading.setAlpha(0);
 }
 

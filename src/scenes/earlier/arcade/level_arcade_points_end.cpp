@@ -1,22 +1,11 @@
 #include "engine/runtime.hpp"
-#include "play/press.hpp"
+#include "play/whistles.hpp"
 #include "scenes/earlier/arcade/level_arcade_points.hpp"
 
 namespace scenes {
 namespace {
 
 using namespace kit;
-
-/// The whistle's pulses after it has blown, 1400 ms in all.
-void pulse(Node& fischio) {
-    tween(fischio)
-        .to({.scale = 1.1}, 100ms)
-        .to({.scale = 1}, 400ms)
-        .to({.scale = 1.1}, 100ms)
-        .to({.scale = 1}, 400ms)
-        .to({.scale = 1.1}, 100ms)
-        .to({.scale = 1.15}, 300ms);
-}
 
 /// Three bumps in 300 ms: down 5, up 7, down 2.
 void bump(Node& node, float scaleDown, float scaleUp, bool scales) {
@@ -40,28 +29,19 @@ Vec2 blastPlace(const ScoreBand& band, const Node& record) {
 }  // namespace
 
 void LevelArcadePoints::endGame() {
-    if (std::exchange(over_, true)) return;
-    // All or nothing: the record if it is beaten, and the goals onto the arcade's total.
-    if (!game.db.storeGameEnd({.record = data::RecordRow::ArcadePoints,
-                               .score = counters_.points,
-                               .total = data::TotalRow::Arcade,
-                               .goals = counters_.goals})) {
-        game.alertNotSaved();
-    }
-    fineGame();
+    const data::GameEnd end{.record = data::RecordRow::ArcadePoints,
+                            .score = counters_.points,
+                            .total = data::TotalRow::Arcade,
+                            .goals = counters_.goals};
+    if (flow_.finish(end, {&fineGroup_, &sblocLayer_, &top_})) fineGame();
 }
 
 void LevelArcadePoints::fineGame() {
-    fineGroup_.toFront();
-    sblocLayer_.toFront();
-    top_.toFront();
-    runtime().physics().stop();
-    detachPlay();
     tween(fischio_back_).to({.scale = 1, .alpha = 1}, 200ms);
     hud_.liberaSchermo();
     tween(fischio_).to({.x = _W / 2}, 300ms).then([this] {
         sounds_.play("fischio_finale", channels_.finalWhistle);
-        pulse(fischio_);
+        play::threeBlasts(tween(fischio_));
     });
     after(1700ms, [this] {
         tween(fischio_).to({.alpha = 0}, 200ms);
@@ -152,14 +132,17 @@ void LevelArcadePoints::stampLanded(bool beaten) {
 void LevelArcadePoints::offerWayOut() {
     for (play::Destination* button : {&fineGroup_.menu, &fineGroup_.retry}) {
         tween(button->node).to({.x = button->dest.x}, 200ms);
-        endButtons_.push_back(play::pressToAct(tracker_, button->node, [this, button] {
-            play::cancelAll(endButtons_);
-            tween(button->node).to({.scale = 1}, 100ms).then([this, button] {
-                cambiaScena(button == &fineGroup_.menu ? "menu" : "level_arcade_points_retry");
-            });
-        }));
     }
+    flow_.offerWayOut(fineGroup_.menu, fineGroup_.retry);
     tween(fineGroup_.background3).to({.x = _W / 2}, 150ms);
+}
+
+void LevelArcadePoints::fineSbloc() {
+    if (fineBandTran_) {
+        offerWayOut();
+        return;
+    }
+    flow_.openPanel(0.2F);
 }
 
 }  // namespace scenes
