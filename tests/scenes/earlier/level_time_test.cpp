@@ -276,6 +276,37 @@ TEST_F(TimeModes, PointsAreKeptAsTheRecordAndTheGoalsJoinTheTimeTotal) {
     ASSERT_TRUE(soon(ShowsImage("ambience/record_ok.png"), 10s));
 }
 
+// A beaten record is drawn again beside its label: 10 right of it in the points mode, 5 in the
+// goals mode, where it was built.
+TEST_F(TimeModes, ABeatenRecordIsDrawnAgainAtEachModesOwnGap) {
+    for (const auto& [scene, gap] : {std::pair{"level_time_points", 10.0F}, {"level_time", 5.0F}}) {
+        SCOPED_TRACE(scene);
+        session().enter(scene);
+        session().wait(300ms);
+        if (std::string_view(scene) == "level_time") startTime();
+        score();
+        playOut();
+        ASSERT_TRUE(soon(ShowsImage("ambience/record_ok.png"), 10s));
+        session().wait(2s);
+        const playtest::Look seen = look();
+        std::optional<engine::Box> label;
+        for (const auto& image : seen.images) {
+            if (image.name == "ambience/best_text.png" && image.box.centre().y > kH / 4) {
+                label = image.box;
+            }
+        }
+        ASSERT_TRUE(label);
+        float left = kW;
+        for (const auto& image : seen.images) {
+            const bool digit = image.name.ends_with("_2.png") && image.box.left > label->right &&
+                               image.box.centre().y > label->top &&
+                               image.box.centre().y < label->bottom;
+            if (digit) left = std::min(left, image.box.left);
+        }
+        EXPECT_NEAR(left - label->right, gap, 0.5);
+    }
+}
+
 TEST_F(TimeModes, ThePointsNumberStandsTenRightOfItsLabelThenFiveOnceRedrawn) {
     session().enter("level_time_points");
     session().wait(300ms);

@@ -58,7 +58,9 @@ TimeMode pointsMode(const game::Game& game, Size screen) {
                     .modeTotal = game.db.total(data::TotalRow::Time),
                     .overallTotal = game.db.allModesGoals(),
                     .goalsLabel = {143, 39},
-                    .bestLabel = {110, 23.1F}},
+                    .bestLabel = {110, 23.1F},
+                    // A beaten points record is drawn further from its label than the goals one.
+                    .newRecordGap = 10},
             .feats = kPointsFeats};
 }
 

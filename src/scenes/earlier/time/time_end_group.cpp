@@ -12,6 +12,8 @@ using namespace kit;
 
 constexpr float kBarXScale = 0.73F;
 constexpr float kBarYScale = 0.8F;
+/// The record number beside its label as the panel is built.
+constexpr float kBuiltRecordGap = 5;
 
 FinishLineBar& bar(Group& parent, std::int64_t total) {
     FinishLineBar& made = creaGruppoAnimGoals(parent, total, tenfoldMilestone(total));
@@ -56,7 +58,8 @@ TimeEndGroup::TimeEndGroup(Group& parent, const TimeEndFigures& figures)
       menu(endButton(*this, "ambience/tasto_menu.png", parent.runtime().screen().width - 30,
                      parent.runtime().screen().height / 2 - 70)),
       retry(endButton(*this, "ambience/tasto_retry.png", parent.runtime().screen().width - 30,
-                      parent.runtime().screen().height / 2 - 10)) {
+                      parent.runtime().screen().height / 2 - 10)),
+      newRecordGap_(figures.newRecordGap) {
     const float W = runtime().screen().width;
     const float H = runtime().screen().height;
     fullScreen(*this, "ambience/white.png", 0).toBack();
@@ -99,7 +102,7 @@ TimeEndGroup::TimeEndGroup(Group& parent, const TimeEndFigures& figures)
     ground.toBack();
     goalsBorder.setPosition(W / 40, H / 2 + 15 - H / 6);
     showCount(0);
-    showRecord(figures.record);
+    placeRecord(figures.record, kBuiltRecordGap);
 
     const Box panel = goalsBorder.box();
     stampPlace = {3 * W / 4, panel.centre().y + panel.height() / 3 - rec_ok.height() / 2};
@@ -119,12 +122,11 @@ void TimeEndGroup::showCount(long long shown) {
     goals = number;
 }
 
-void TimeEndGroup::showRecord(long long record) {
+void TimeEndGroup::placeRecord(long long record, float gap) {
     if (rec_goals) rec_goals->remove();
     NumberImage& number = createPuntiImage2(goalsBorder, record, 2, true);
     number.setScale(kRecordScale);
-    // Where it was built, also once a new record has replaced it.
-    number.setLeft(rec_goals_text.box().right + 5);
+    number.setLeft(rec_goals_text.box().right + gap);
     number.setY(rec_goals_text.y() + 2);
     rec_goals = number;
 }

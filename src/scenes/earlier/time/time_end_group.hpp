@@ -16,6 +16,8 @@ struct TimeEndFigures {
     /// The goals panel's two labels.
     engine::Size goalsLabel{214.5F, 58.5F};
     engine::Size bestLabel{165, 34.65F};
+    /// How far right of its label the record number stands once a new record has replaced it.
+    float newRecordGap = 5;
 };
 
 /// The end screen of a time game, waiting above the screen until the game ends: its two
@@ -26,7 +28,7 @@ public:
 
     /// Replaces the panel's big number, or its record.
     void showCount(long long shown);
-    void showRecord(long long record);
+    void showRecord(long long record) { placeRecord(record, newRecordGap_); }
 
     engine::Image& background2;
     engine::Image& background3;
@@ -46,6 +48,11 @@ public:
 
     static constexpr float kCountScale = 1.3F;
     static constexpr float kRecordScale = 0.7F;
+
+private:
+    void placeRecord(long long record, float gap);
+
+    float newRecordGap_;
 };
 
 }  // namespace scenes
