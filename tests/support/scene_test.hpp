@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <optional>
 #include <ostream>
 
@@ -40,6 +41,18 @@ protected:
         session_->system(engine::SystemEvent::Exit);
         EXPECT_THAT(session_->missingAssets(), ::testing::IsEmpty());
         session_.reset();
+    }
+
+    /// Runs `check` on the same files in a game on a phone at 1136 x 640, then on the "iPad".
+    void inBothLayouts(const std::function<void()>& check) {
+        for (const auto& [device, size] :
+             {std::pair{"iPhone", engine::Size{1136, 640}}, {"iPad", {1024, 768}}}) {
+            SCOPED_TRACE(device);
+            quit();
+            options.device = device;
+            options.size = size;
+            check();
+        }
     }
 
     /// Runs the game until a look at the screen matches: `ASSERT_TRUE(soon(InScene("menu")))`.

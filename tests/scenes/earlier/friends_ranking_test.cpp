@@ -135,12 +135,7 @@ TEST_F(FriendsRanking, LongNamesStayOnTheirBarsAndInTheCardOnEveryLayout) {
         sql(fmt::format("INSERT INTO amici VALUES ('{}', '{} {}', 0, 400, 200, 15)", id, longName,
                         id));
     }
-    for (const auto& [device, size] :
-         {std::pair{"iPhone", engine::Size{1136, 640}}, {"iPad", {1024, 768}}}) {
-        SCOPED_TRACE(device);
-        quit();
-        options.device = device;
-        options.size = size;
+    inBothLayouts([&] {
         session().enter(kRanking);
         if (soon(ShowsDialog("Login"), 2s)) session().answer("Ann");
         ASSERT_TRUE(soon(ShowsImage(kRankingButton)));
@@ -172,7 +167,7 @@ TEST_F(FriendsRanking, LongNamesStayOnTheirBarsAndInTheCardOnEveryLayout) {
         EXPECT_EQ(rows, 3);
         session().tapImage("tasto_back.png");
         session().wait(1500ms);
-    }
+    });
 }
 
 TEST_F(FriendsRanking, TheListAsksAfter200msAndThen30sAfterEachRefresh) {

@@ -153,12 +153,7 @@ TEST_F(ThemeCustomizeCopy, TheLineControlsBackButtonClosesThemSoTheSceneCanBeLef
 }
 
 TEST_F(ThemeCustomizeCopy, TheLineControlsClearTheGoalTheEdgesAndEachOther) {
-    for (const auto& [device, size] :
-         {std::pair{"iPhone", engine::Size{1136, 640}}, {"iPad", {1024, 768}}}) {
-        SCOPED_TRACE(device);
-        quit();
-        options.device = device;
-        options.size = size;
+    inBothLayouts([&] {
         session().enter("theme_customize - Copia");
         session().wait(300ms);
         const engine::Size screen = look().screen;
@@ -181,7 +176,7 @@ TEST_F(ThemeCustomizeCopy, TheLineControlsClearTheGoalTheEdgesAndEachOther) {
         EXPECT_FALSE(first->box.overlaps(panelBox));
         // The goal pictures' crossbar lies at mid-height.
         EXPECT_LE(second->box.bottom, screen.height / 2 - 5) << "on the goal";
-    }
+    });
 }
 
 TEST_F(ThemeCustomizeCopy, WithNoAmbienceUnlockedTheStripsAreEmptyAndAnAlbumBallCanBeChosen) {
