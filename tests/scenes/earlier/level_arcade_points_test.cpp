@@ -78,15 +78,19 @@ protected:
         goal();
     }
 
-    void closeUnlockScreen() {
+    /// Until an unlock screen's back button takes touches, as it starts to come down.
+    void awaitUnlockScreen() {
         ASSERT_TRUE(session().waitUntil(
             [&] {
                 auto* screen = findNode<kit::UnlockScreen>(scene());
                 return screen && screen->backReady();
             },
             15s));
-        // It takes touches as it starts to come down.
         session().wait(300ms);
+    }
+
+    void closeUnlockScreen() {
+        awaitUnlockScreen();
         session().tap({30, 30});
         session().wait(400ms);
     }
@@ -266,13 +270,7 @@ TEST_F(LevelArcadePointsOnATablet, TheAlbumsBannerStaysWithinItsBandClearOfTheBa
     enter();
     bounceTimes(3);
     scoreHigh();
-    ASSERT_TRUE(session().waitUntil(
-        [&] {
-            auto* screen = findNode<kit::UnlockScreen>(scene());
-            return screen && screen->backReady();
-        },
-        15s));
-    session().wait(300ms);
+    awaitUnlockScreen();
     const playtest::Look seen = look();
     const engine::Box banner = seen.image("ambience/unblocked.png").value().box;
     const engine::Box band = seen.image("ambience/black2.png").value().box;
