@@ -2,6 +2,8 @@
 
 #include <optional>
 
+#include "data/count.hpp"
+
 namespace data {
 
 /// The fixed rows of `scores_of_game_000` whose `value` holds a mode's record.
@@ -24,20 +26,20 @@ struct HistoryRow {
     int id = 0;
     int day = 0;  ///< Whole days since 1970, in UTC.
     int level_type = 1;
-    int points = 0;
-    int goals = 0;
-    int posts = 0;
-    int error_posts = 0;
+    Count points = 0;
+    Count goals = 0;
+    Count posts = 0;
+    Count error_posts = 0;
 };
 
 /// What the end of a game stores, all at once.
 struct GameEnd {
     /// The record to raise to `score`, if it is beaten.
     std::optional<RecordRow> record;
-    int score = 0;
+    Count score = 0;
     /// The total that the game's goals are added to.
     TotalRow total = TotalRow::Arcade;
-    int goals = 0;
+    Count goals = 0;
     std::optional<HistoryRow> history;
 };
 

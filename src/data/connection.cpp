@@ -1,6 +1,8 @@
 #include "data/connection.hpp"
 
+#include <algorithm>
 #include <iostream>
+#include <limits>
 #include <stdexcept>
 
 #include <SQLiteCpp/Transaction.h>
@@ -114,7 +116,32 @@ bool createIfNew(const std::filesystem::path& file,
     return true;
 }
 
+bool isNumber(const SQLite::Column& value) {
+    return value.isInteger() || value.isFloat();
+}
+
 }  // namespace
+
+std::string counted(const char* column) {
+    const std::string name = column;
+    return "(CASE WHEN typeof(" + name + ") IN ('integer', 'real') THEN " + name + " END)";
+}
+
+int Row::number(const char* column) const {
+    return static_cast<int>(std::clamp<Count>(count(column), std::numeric_limits<int>::min(),
+                                              std::numeric_limits<int>::max()));
+}
+
+std::optional<Count> Row::result(const char* column) const {
+    const SQLite::Column value = query_.getColumn(column);
+    if (!isNumber(value)) return std::nullopt;
+    return value.getInt64();
+}
+
+bool Row::flag(const char* column) const {
+    const SQLite::Column value = query_.getColumn(column);
+    return isNumber(value) && value.getDouble() == 1.0;
+}
 
 Connection::Connection(const std::filesystem::path& file,
                        const std::function<void(SQLite::Database&)>& prepare)

@@ -13,6 +13,7 @@
 #include <SQLiteCpp/Statement.h>
 #include <SQLiteCpp/VariadicBind.h>
 
+#include "data/count.hpp"
 #include "data/database.hpp"
 
 namespace data {
@@ -22,9 +23,16 @@ class Row {
 public:
     explicit Row(const SQLite::Statement& query) : query_(query) {}
 
-    int number(const char* column) const { return query_.getColumn(column).getInt(); }
-    std::int64_t bigNumber(const char* column) const { return query_.getColumn(column).getInt64(); }
-    bool flag(const char* column) const { return number(column) != 0; }
+    /// A small whole number, such as an id or a kind, held within `int` rather than wrapped.
+    int number(const char* column) const;
+    /// A stored count, as 64 bits: a real beyond them reads as the nearest limit.
+    Count count(const char* column) const { return query_.getColumn(column).getInt64(); }
+    /// A count that is a record: a value that is no number (NULL, a text, a blob) is none.
+    std::optional<Count> result(const char* column) const;
+    /// Set only when it holds the number 1: a 2, a text or NULL reads unset.
+    bool flag(const char* column) const;
+    /// Set unless it holds 0, for the few switches that are tested against 0.
+    bool nonZero(const char* column) const { return count(column) != 0; }
     double real(const char* column) const { return query_.getColumn(column).getDouble(); }
     float fraction(const char* column) const { return static_cast<float>(real(column)); }
     std::string text(const char* column) const { return query_.getColumn(column).getString(); }
@@ -32,6 +40,10 @@ public:
 private:
     const SQLite::Statement& query_;
 };
+
+/// SQL for the column's value when it is a number, and NULL for a value that is none (NULL, a
+/// text, a blob): SQLite sorts texts and blobs above every number, so no comparison may see them.
+std::string counted(const char* column);
 
 /// The open file, and the one place that decides what a failed statement means. Private to `data`.
 class Connection {
@@ -67,6 +79,21 @@ public:
     int number(const std::string& sql, const auto&... values) {
         const auto read = [](Row row) { return row.number("value"); };
         return first(read, "SELECT (" + sql + ") AS value", values...).value_or(0);
+    }
+
+    /// The count that a query selects; 0 without a row.
+    Count count(const std::string& sql, const auto&... values) {
+        const auto read = [](Row row) { return row.count("value"); };
+        return first(read, "SELECT (" + sql + ") AS value", values...).value_or(0);
+    }
+
+    /// The sum of the counts that a query selects, exact and held at the limits; 0 without rows.
+    /// SQL's own `sum` fails past 64 bits and `total` rounds past 53.
+    Count sum(const std::string& sql, const auto&... values) {
+        const auto read = [](Row row) { return row.count("value"); };
+        Count sum = 0;
+        for (const Count value : all(read, sql, values...)) sum = saturatingAdd(sum, value);
+        return sum;
     }
 
     /// One step of a write. Returns whether it touched a row.

@@ -109,7 +109,7 @@ public:
     std::vector<LedgerRow> get_soldi() const;
     std::vector<LedgerRow> get_soldi_spesi() const;
     /// The golden balls that the player holds.
-    int balance() const;
+    Count balance() const;
 
     /// What the reward would pay now: 0 once it has been claimed.
     int freeRewardAmount(FreeReward reward) const;
@@ -194,23 +194,23 @@ public:
 
     // Records and goal totals of the arcade and time modes
 
-    int record(RecordRow row) const;
-    int total(TotalRow row) const;
-    /// The goals of every arcade and time game; the best shot is no goal.
-    int allModesGoals() const;
+    Count record(RecordRow row) const;
+    Count total(TotalRow row) const;
+    /// The sum over every row of the totals, the best shot's included, as the "ALL" bar reads it.
+    Count allModesGoals() const;
     /// Stores a shot that beats the best; `Refused` for one that does not.
-    [[nodiscard]] WriteResult raiseBestShot(int points);
+    [[nodiscard]] WriteResult raiseBestShot(Count points);
     /// Finished games of the arcade with lives, oldest first.
     std::vector<HistoryRow> arcadeHistory() const;
     /// The most points of one of them; 0 before the first.
-    int bestArcadePoints() const;
+    Count bestArcadePoints() const;
     /// Raises the record if the score beats it, adds the goals to the total and appends the
     /// history row, all or nothing.
     [[nodiscard]] bool storeGameEnd(const GameEnd& end);
 
 private:
     /// Appends to the ledger, as part of a write.
-    void credit(int goldenBalls);
+    void credit(Count goldenBalls);
 
     std::unique_ptr<Connection> sql_;
 };

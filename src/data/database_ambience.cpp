@@ -53,7 +53,7 @@ bool Database::setAmbienceInUse(const Ambience& ambience) {
 std::vector<AmbienceEntry> Database::ambiences() const {
     const auto read = [](Row row) {
         return AmbienceEntry{row.number("id"), row.text("name"), row.number("ball"),
-                             row.flag("anim"), row.flag("sbloccato")};
+                             row.nonZero("anim"), row.flag("sbloccato")};
     };
     return sql_->all(read, "SELECT * FROM ambientation_of_game_000 ORDER BY id");
 }

@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "data/connection.hpp"
 #include "data/database.hpp"
 
@@ -11,10 +13,10 @@ HistoryRow readHistory(Row row) {
     return {.id = row.number("id"),
             .day = row.number("day"),
             .level_type = row.number("level_type"),
-            .points = row.number("points"),
-            .goals = row.number("goals"),
-            .posts = row.number("posts"),
-            .error_posts = row.number("error_posts")};
+            .points = row.result("points").value_or(0),
+            .goals = row.result("goals").value_or(0),
+            .posts = row.result("posts").value_or(0),
+            .error_posts = row.result("error_posts").value_or(0)};
 }
 
 void appendHistory(Connection& sql, const HistoryRow& history) {
@@ -25,26 +27,35 @@ void appendHistory(Connection& sql, const HistoryRow& history) {
         history.posts, history.error_posts);
 }
 
+/// Sets the column of the row to `value` if that beats what it holds.
+bool raise(Connection& sql, const char* table, const char* column, int id, Count value) {
+    return sql.run(fmt::format("UPDATE {0} SET {1} = ? WHERE id = ? AND coalesce({2}, 0) < ?",
+                               table, column, counted(column)),
+                   value, id, value);
+}
+
 }  // namespace
 
-int Database::record(RecordRow row) const {
-    return sql_->number("SELECT value FROM scores_of_game_000 WHERE id = ?", static_cast<int>(row));
+Count Database::record(RecordRow row) const {
+    return sql_->count(
+        "SELECT coalesce(" + counted("value") + ", 0) FROM scores_of_game_000 WHERE id = ?",
+        static_cast<int>(row));
 }
 
-int Database::total(TotalRow row) const {
-    return sql_->number("SELECT num FROM total_goals_game_000 WHERE id = ?", static_cast<int>(row));
+Count Database::total(TotalRow row) const {
+    return sql_->count(
+        "SELECT coalesce(" + counted("num") + ", 0) FROM total_goals_game_000 WHERE id = ?",
+        static_cast<int>(row));
 }
 
-int Database::allModesGoals() const {
-    return sql_->number("SELECT coalesce(sum(num), 0) FROM total_goals_game_000 WHERE id IN (?, ?)",
-                        static_cast<int>(TotalRow::Arcade), static_cast<int>(TotalRow::Time));
+Count Database::allModesGoals() const {
+    return sql_->sum("SELECT " + counted("num") + " AS value FROM total_goals_game_000");
 }
 
-WriteResult Database::raiseBestShot(int points) {
+WriteResult Database::raiseBestShot(Count points) {
     return sql_->writeIf([&] {
-        return sql_->run(
-            "UPDATE total_goals_game_000 SET num = ? WHERE id = ? AND coalesce(num, 0) < ?", points,
-            static_cast<int>(TotalRow::BestShot), points);
+        return raise(*sql_, "total_goals_game_000", "num", static_cast<int>(TotalRow::BestShot),
+                     points);
     });
 }
 
@@ -53,20 +64,21 @@ std::vector<HistoryRow> Database::arcadeHistory() const {
                      kLastRecordRow);
 }
 
-int Database::bestArcadePoints() const {
-    return sql_->number("SELECT coalesce(max(points), 0) FROM scores_of_game_000 WHERE id > ?",
-                        kLastRecordRow);
+Count Database::bestArcadePoints() const {
+    return sql_->count(
+        "SELECT coalesce(max(" + counted("points") + "), 0) FROM scores_of_game_000 WHERE id > ?",
+        kLastRecordRow);
 }
 
 bool Database::storeGameEnd(const GameEnd& end) {
     return sql_->write([&] {
         if (end.record) {
-            sql_->run(
-                "UPDATE scores_of_game_000 SET value = ? WHERE id = ? AND coalesce(value, 0) < ?",
-                end.score, static_cast<int>(*end.record), end.score);
+            raise(*sql_, "scores_of_game_000", "value", static_cast<int>(*end.record), end.score);
         }
-        sql_->run("UPDATE total_goals_game_000 SET num = coalesce(num, 0) + ? WHERE id = ?",
-                  end.goals, static_cast<int>(end.total));
+        sql_->run(fmt::format("UPDATE total_goals_game_000 SET num = CASE WHEN {0} > ? - ? THEN ? "
+                              "ELSE coalesce({0}, 0) + ? END WHERE id = ?",
+                              counted("num")),
+                  kCountLimit, end.goals, kCountLimit, end.goals, static_cast<int>(end.total));
         if (end.history) appendHistory(*sql_, *end.history);
     });
 }

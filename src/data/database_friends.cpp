@@ -40,7 +40,7 @@ auto userReader(const Database& db, std::optional<std::int64_t> time) {
 
 LastWin readWinner(Row row) {
     return {row.text("id_f"), row.text("nome"), row.number("punti"), row.real("date"),
-            row.flag("prize")};
+            row.nonZero("prize")};
 }
 
 }  // namespace

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <limits>
+
 #include <fmt/core.h>
 
 #include "data/connection.hpp"
@@ -24,16 +27,26 @@ Offer offerOf(FreeReward reward) {
 }
 
 LedgerRow readLedgerRow(Row row) {
-    return {row.number("id"), row.number("num")};
+    return {row.number("id"), row.count("num")};
 }
 
 HelpRow readHelpRow(Row row) {
     return {row.number("id"), row.number("tempi"), row.number("errori"), row.number("palle")};
 }
 
-int leftOver(Connection& sql, const char* column, const char* credited, const char* spent) {
-    return sql.number(fmt::format("(SELECT total({0}) FROM {1}) - (SELECT total({0}) FROM {2})",
-                                  column, credited, spent));
+/// What is credited less what is spent.
+Count leftOver(Connection& sql, const char* column, const char* credited, const char* spent) {
+    const auto sumOf = [&](const char* table) {
+        return sql.sum(fmt::format("SELECT {} AS value FROM {}", column, table));
+    };
+    return saturatingSub(sumOf(credited), sumOf(spent));
+}
+
+/// Helps are few; a count past `int` is held there.
+int helps(Connection& sql, const char* column) {
+    const Count left = leftOver(sql, column, "aiuti", "aiuti_usati");
+    return static_cast<int>(
+        std::clamp<Count>(left, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 }  // namespace
@@ -46,11 +59,11 @@ std::vector<LedgerRow> Database::get_soldi_spesi() const {
     return sql_->all(readLedgerRow, "SELECT * FROM soldi_spesi ORDER BY id");
 }
 
-int Database::balance() const {
+Count Database::balance() const {
     return leftOver(*sql_, "num", "soldi", "soldi_spesi");
 }
 
-void Database::credit(int goldenBalls) {
+void Database::credit(Count goldenBalls) {
     sql_->run("INSERT INTO soldi (num) VALUES (?)", goldenBalls);
 }
 
@@ -81,9 +94,9 @@ std::vector<HelpRow> Database::get_aiuti_usati() const {
 
 int Database::helpsLeft(LimitType type) const {
     switch (type) {
-        case LimitType::Errors: return leftOver(*sql_, "errori", "aiuti", "aiuti_usati");
-        case LimitType::Time: return leftOver(*sql_, "tempi", "aiuti", "aiuti_usati");
-        case LimitType::Balls: return leftOver(*sql_, "palle", "aiuti", "aiuti_usati");
+        case LimitType::Errors: return helps(*sql_, "errori");
+        case LimitType::Time: return helps(*sql_, "tempi");
+        case LimitType::Balls: return helps(*sql_, "palle");
         case LimitType::None: break;
     }
     return 0;

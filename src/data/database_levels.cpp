@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "data/connection.hpp"
 #include "data/database.hpp"
 
@@ -5,16 +7,16 @@ namespace data {
 namespace {
 
 Results readResults(Row row) {
-    return {.goals = row.number("goals"),
-            .points = row.number("points"),
-            .shot = row.number("shot"),
-            .tr = row.number("traverse"),
-            .m_tr = row.number("max_traverse"),
-            .er_tr = row.number("err_traverse"),
-            .eyes = row.number("eyes"),
-            .err_eyes = row.number("err_eyes"),
-            .center_eyes = row.number("center_eyes"),
-            .air = row.number("airball")};
+    return {.goals = row.result("goals").value_or(0),
+            .points = row.result("points").value_or(0),
+            .shot = row.result("shot").value_or(0),
+            .tr = row.result("traverse").value_or(0),
+            .m_tr = row.result("max_traverse").value_or(0),
+            .er_tr = row.result("err_traverse").value_or(0),
+            .eyes = row.result("eyes").value_or(0),
+            .err_eyes = row.result("err_eyes").value_or(0),
+            .center_eyes = row.result("center_eyes").value_or(0),
+            .air = row.result("airball").value_or(0)};
 }
 
 LimitType limitTypeOf(int tipe) {
@@ -50,21 +52,32 @@ Livello readLevel(Row row) {
     return livello;
 }
 
+constexpr const char* kResultColumns[] = {"goals",        "points",       "shot", "traverse",
+                                          "max_traverse", "err_traverse", "eyes", "err_eyes",
+                                          "center_eyes",  "airball"};
+
+/// Each column keeps the greater of its record and the play; a record that is no number is none.
+std::string raiseStatement() {
+    std::string columns;
+    for (const char* column : kResultColumns) {
+        if (!columns.empty()) columns += ", ";
+        columns += fmt::format("{} = max(coalesce({}, 0), ?)", column, counted(column));
+    }
+    return "UPDATE livelli SET " + columns + " WHERE id = ?";
+}
+
 void raiseRecords(Connection& sql, int id, const Results& play) {
-    sql.run(
-        "UPDATE livelli SET goals = max(goals, ?), points = max(points, ?), shot = max(shot, ?),"
-        " traverse = max(traverse, ?), max_traverse = max(max_traverse, ?),"
-        " err_traverse = max(err_traverse, ?), eyes = max(eyes, ?), err_eyes = max(err_eyes, ?),"
-        " center_eyes = max(center_eyes, ?), airball = max(airball, ?) WHERE id = ?",
-        play.goals, play.points, play.shot, play.tr, play.m_tr, play.er_tr, play.eyes,
-        play.err_eyes, play.center_eyes, play.air, id);
+    static const std::string statement = raiseStatement();
+    sql.run(statement, play.goals, play.points, play.shot, play.tr, play.m_tr, play.er_tr,
+            play.eyes, play.err_eyes, play.center_eyes, play.air, id);
 }
 
 LevelOutcome outcomeOf(const Stars& before, const Livello& after) {
     LevelOutcome outcome{after, before, calcolaStelle(after)};
     const auto objectives = after.objectives();
     for (std::size_t i = 0; i < objectives.size(); ++i) {
-        if (outcome.now[i] && !outcome.before[i]) outcome.reward += objectives[i].reward;
+        if (outcome.now[i] && !outcome.before[i])
+            outcome.reward = saturatingAdd(outcome.reward, objectives[i].reward);
     }
     return outcome;
 }

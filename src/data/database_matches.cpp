@@ -7,15 +7,15 @@ namespace data {
 namespace {
 
 Partita readMatch(Row row) {
-    return {.id = row.bigNumber("id"),
+    return {.id = row.count("id"),
             .g1 = row.text("g1"),
             .g2 = row.text("g2"),
             .p1 = row.number("p1"),
             .p2 = row.number("p2"),
-            .acc = row.flag("acc"),
+            .acc = row.nonZero("acc"),
             .tema = row.number("tema"),
-            .date = row.bigNumber("date"),
-            .caricato = row.flag("caricato")};
+            .date = row.count("date"),
+            .caricato = row.nonZero("caricato")};
 }
 
 const char* pointsColumn(Side side) {

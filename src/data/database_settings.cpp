@@ -4,7 +4,7 @@
 namespace data {
 
 Volume Database::volume() const {
-    const auto read = [](Row row) { return Volume{row.flag("song"), row.flag("sound")}; };
+    const auto read = [](Row row) { return Volume{row.nonZero("song"), row.nonZero("sound")}; };
     return sql_->first(read, "SELECT * FROM vol_000 WHERE id = 1").value_or(Volume{});
 }
 
@@ -17,7 +17,7 @@ bool Database::setSound(bool on) {
 }
 
 FaceLogin Database::faceLogin() const {
-    const auto read = [](Row row) { return FaceLogin{row.flag("done"), row.flag("publish")}; };
+    const auto read = [](Row row) { return FaceLogin{row.flag("done"), row.nonZero("publish")}; };
     return sql_->first(read, "SELECT * FROM face_login WHERE id = 1").value_or(FaceLogin{});
 }
 
@@ -52,7 +52,7 @@ std::optional<std::array<MaskColor, 3>> Database::maskColors() const {
 }
 
 std::vector<Spiegazione> Database::get_spiegazioni() const {
-    const auto read = [](Row row) { return Spiegazione{row.number("id"), row.flag("fatto")}; };
+    const auto read = [](Row row) { return Spiegazione{row.number("id"), row.nonZero("fatto")}; };
     return sql_->all(read, "SELECT * FROM spiegazioni ORDER BY id");
 }
 

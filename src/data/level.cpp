@@ -10,7 +10,7 @@ std::array<Objective, 3> Livello::objectives() const {
              {obbb_type, obbb_target, soldi3}}};
 }
 
-int objectiveValue(const Results& results, ObjectiveType type) {
+Count objectiveValue(const Results& results, ObjectiveType type) {
     switch (type) {
         case ObjectiveType::Points: return results.points;
         case ObjectiveType::Shot: return results.shot;
@@ -19,7 +19,7 @@ int objectiveValue(const Results& results, ObjectiveType type) {
         case ObjectiveType::CrossbarsInOneGoal: return results.m_tr;
         case ObjectiveType::ErrorBallCrossbars: return results.er_tr;
         case ObjectiveType::Lobs: return results.air;
-        case ObjectiveType::Eyes: return results.eyes + results.err_eyes;
+        case ObjectiveType::Eyes: return saturatingAdd(results.eyes, results.err_eyes);
         case ObjectiveType::ErrorBallEyes: return results.err_eyes;
         case ObjectiveType::EyeCenters: return results.center_eyes;
     }
@@ -52,7 +52,7 @@ int helpBonus(LimitType type) {
 HighScores highScores(std::span<const Livello> livelli) {
     HighScores scores;
     for (const Livello& livello : livelli) {
-        scores.totalPoints += livello.points;
+        scores.totalPoints = saturatingAdd(scores.totalPoints, livello.points);
         scores.bestShot = std::max(scores.bestShot, livello.shot);
     }
     return scores;

@@ -4,6 +4,8 @@
 #include <span>
 #include <string>
 
+#include "data/count.hpp"
+
 namespace data {
 
 /// What ends a level. `None` plays as a ball limit that has no help and no text.
@@ -30,16 +32,16 @@ inline constexpr int kTrainingLevel = 4;
 
 /// The tally of one play; in a `Livello`, the best that any play reached in each.
 struct Results {
-    int goals = 0;
-    int points = 0;
-    int shot = 0;         ///< Points of the best single goal.
-    int tr = 0;           ///< Crossbar hits, those of error balls included.
-    int m_tr = 0;         ///< Most crossbar hits of one ball that then went in.
-    int er_tr = 0;        ///< Crossbar hits by error balls.
-    int eyes = 0;         ///< Bull's-eye hits by normal balls.
-    int err_eyes = 0;     ///< Bull's-eye hits by error balls.
-    int center_eyes = 0;  ///< Hits in the centre of the bull's-eye.
-    int air = 0;          ///< Lob goals.
+    Count goals = 0;
+    Count points = 0;
+    Count shot = 0;         ///< Points of the best single goal.
+    Count tr = 0;           ///< Crossbar hits, those of error balls included.
+    Count m_tr = 0;         ///< Most crossbar hits of one ball that then went in.
+    Count er_tr = 0;        ///< Crossbar hits by error balls.
+    Count eyes = 0;         ///< Bull's-eye hits by normal balls.
+    Count err_eyes = 0;     ///< Bull's-eye hits by error balls.
+    Count center_eyes = 0;  ///< Hits in the centre of the bull's-eye.
+    Count air = 0;          ///< Lob goals.
 
     bool operator==(const Results&) const = default;
 };
@@ -92,17 +94,17 @@ struct LevelOutcome {
     Livello livello;  ///< With the raised records.
     Stars before{};
     Stars now{};
-    int reward = 0;  ///< Golden balls credited for the new stars.
+    Count reward = 0;  ///< Golden balls credited for the new stars.
 };
 
 /// The values of the two leaderboards.
 struct HighScores {
-    int totalPoints = 0;
-    int bestShot = 0;
+    Count totalPoints = 0;
+    Count bestShot = 0;
 };
 
 /// The figure that an objective of this type compares with its target.
-int objectiveValue(const Results& results, ObjectiveType type);
+Count objectiveValue(const Results& results, ObjectiveType type);
 
 /// The star rule: an objective is met when the level's record reaches its target.
 Stars calcolaStelle(const Livello& livello);

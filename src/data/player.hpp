@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/count.hpp"
+
 namespace data {
 
 /// The music and effects switches.
@@ -22,7 +24,7 @@ struct Spiegazione {
 /// Golden balls credited or spent at one time.
 struct LedgerRow {
     int id = 0;
-    int num = 0;
+    Count num = 0;
 };
 
 /// Helps credited or spent at one time.

@@ -25,7 +25,7 @@ PopUp& creaSoldiPopup(Scene& scene, int amount, const data::TestiVari& texts) {
     return popup;
 }
 
-std::string timesLabel(int amount) {
+std::string timesLabel(std::int64_t amount) {
     return std::to_string(amount) + " x";
 }
 

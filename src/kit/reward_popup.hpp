@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "kit/popup.hpp"
 
 namespace kit {
@@ -8,7 +10,7 @@ namespace kit {
 PopUp& creaSoldiPopup(Scene& scene, int amount, const data::TestiVari& texts);
 
 /// The number as it stands before a golden ball: "300 x".
-std::string timesLabel(int amount);
+std::string timesLabel(std::int64_t amount);
 
 Image& goldenBall(Group& parent, float size);
 

@@ -20,7 +20,7 @@ std::optional<LevelRow> publishedBest(const Documents& documents, const data::Us
     for (const LevelAction& action : *actions) {
         row.name = action.name;
         if (action.level != level) continue;
-        row.points = std::max(row.points, action.points);
+        row.points = std::max<std::int64_t>(row.points, action.points);
         row.stars = std::max(row.stars, action.stars);
     }
     return row;

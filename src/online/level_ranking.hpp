@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -11,17 +12,17 @@ class Documents;
 
 /// A finished play of a level.
 struct LevelPlay {
-    std::string level;  ///< The level record's `file`.
-    int points = 0;     ///< Of this play.
-    int stars = 0;      ///< Objectives met now, earlier plays included.
-    int record = 0;     ///< The level's stored points before this play.
+    std::string level;        ///< The level record's `file`.
+    std::int64_t points = 0;  ///< Of this play.
+    int stars = 0;            ///< Objectives met now, earlier plays included.
+    std::int64_t record = 0;  ///< The level's stored points before this play.
 };
 
 /// A row of the friends' panel: one player's best on the level.
 struct LevelRow {
     std::string id;
     std::string name;
-    int points = 0;
+    std::int64_t points = 0;
     int stars = 0;
 
     bool operator==(const LevelRow&) const = default;

@@ -115,7 +115,7 @@ public:
     /// on, and returns the rows of the friends' panel, best first.
     std::vector<LevelRow> finishLevel(const LevelPlay& play);
     /// The share button: posts the `complete` action.
-    void postLevel(const std::string& level, int points, int stars);
+    void postLevel(const std::string& level, std::int64_t points, int stars);
 
 private:
     void ascoltaFacebook(const engine::SocialEvent& event);

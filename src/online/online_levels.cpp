@@ -36,7 +36,7 @@ std::vector<LevelRow> Online::finishLevel(const LevelPlay& play) {
     return std::move(ranking.rows);
 }
 
-void Online::postLevel(const std::string& level, int points, int stars) {
+void Online::postLevel(const std::string& level, std::int64_t points, int stars) {
     if (!facebook.my_login) return;
     runtime_.socialNetwork().request(
         {fmt::format("me{}?points={}&stars={}&c=0", kCompleteAction, points, stars),

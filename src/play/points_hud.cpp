@@ -20,7 +20,7 @@ Image& label(Group& layer, std::string_view file, Size size, Vec2 place, float s
 }  // namespace
 
 PointsHud::PointsHud(Scene& scene, Group& layer, const FixedSounds& sounds, int errorChannel,
-                     int record, int bestShot)
+                     std::int64_t record, std::int64_t bestShot)
     : marks(layer, scene._H, sounds, errorChannel),
       pausa(at(createImage(layer, "tasto_pausa.png", 40, 40), scene._W - 22, 22)),
       layer_(layer),
@@ -60,7 +60,7 @@ void PointsHud::setPoints(int points) {
     pausa.toFront();
 }
 
-void PointsHud::setBestShot(int points) {
+void PointsHud::setBestShot(std::int64_t points) {
     NumberImage& made = number(points, kSmallNumber, bshot_text_, 5);
     slide_.replace(goals_bshot_.get(), made);
     goals_bshot_ = made;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "kit/arcade/digits.hpp"
@@ -14,13 +15,13 @@ namespace play {
 class PointsHud {
 public:
     PointsHud(kit::Scene& scene, engine::Group& layer, const FixedSounds& sounds, int errorChannel,
-              int record, int bestShot);
+              std::int64_t record, std::int64_t bestShot);
 
     ErrorMarks marks;
     engine::Image& pausa;
 
     void setPoints(int points);
-    void setBestShot(int points);
+    void setBestShot(std::int64_t points);
     const kit::NumberImage& goals() const { return *goals_; }
     const kit::NumberImage& bestShot() const { return *goals_bshot_; }
 

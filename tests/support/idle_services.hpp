@@ -52,7 +52,7 @@ private:
 
     void init(const std::string&, std::function<void(bool)>) override {}
     void login(bool) override {}
-    void setHighScore(const std::string&, int) override {}
+    void setHighScore(const std::string&, std::int64_t) override {}
     void loadAchievements(OnAchievements) override {}
     void unlockAchievement(const engine::AchievementUnlock&) override {}
     void showLeaderboards() override {}

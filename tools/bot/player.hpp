@@ -10,7 +10,7 @@ namespace bot {
 struct Attempt {
     data::Objective objective;
     /// The level's stored record of that type.
-    int record = 0;
+    data::Count record = 0;
     /// 0 when earlier plays had met it.
     int plays = 0;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -33,7 +34,7 @@ struct SeenBody {
 
 /// Something that the game asked of an outside service.
 struct Call {
-    using Argument = std::variant<std::string, int, bool>;
+    using Argument = std::variant<std::string, std::int64_t, bool>;
 
     std::string service;
     std::string call;

@@ -66,7 +66,7 @@ void RecordedGameNetwork::login(bool userInitiated) {
     record("login", {userInitiated}).login(userInitiated);
 }
 
-void RecordedGameNetwork::setHighScore(const std::string& board, int score) {
+void RecordedGameNetwork::setHighScore(const std::string& board, std::int64_t score) {
     record("setHighScore", {board, score}).setHighScore(board, score);
 }
 

@@ -52,7 +52,7 @@ public:
 
     void init(const std::string& provider, std::function<void(bool ok)> onStarted) override;
     void login(bool userInitiated) override;
-    void setHighScore(const std::string& board, int score) override;
+    void setHighScore(const std::string& board, std::int64_t score) override;
     void loadAchievements(OnAchievements onLoaded) override;
     void unlockAchievement(const engine::AchievementUnlock& unlock) override;
     void showLeaderboards() override;

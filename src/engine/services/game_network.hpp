@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -23,7 +24,7 @@ public:
 
     virtual void init(const std::string& provider, std::function<void(bool ok)> onStarted) = 0;
     virtual void login(bool userInitiated) = 0;
-    virtual void setHighScore(const std::string& board, int score) = 0;
+    virtual void setHighScore(const std::string& board, std::int64_t score) = 0;
     virtual void loadAchievements(OnAchievements onLoaded) = 0;
     virtual void unlockAchievement(const AchievementUnlock& unlock) = 0;
     virtual void showLeaderboards() = 0;

@@ -62,7 +62,7 @@ void FineGroup::addResults() {
     const data::Livello& livello = end_.outcome.livello;
     const auto objectives = livello.objectives();
     for (std::size_t i = 0; i < objectives.size(); ++i) {
-        const int reached = data::objectiveValue(livello, objectives[i].type);
+        const data::Count reached = data::objectiveValue(livello, objectives[i].type);
         ob_[i] = &creaObiettivo(*this, objectives[i], reached, end_.outcome.before[i],
                                 end_.objectiveWords[i]);
         ob_[i]->setPosition(kSize / 2, 61 + 40 * static_cast<float>(i));

@@ -14,10 +14,10 @@ namespace kit {
 /// What the end panel tells of a play.
 struct LevelEnd {
     data::LevelOutcome outcome;
-    int points = 0;
+    data::Count points = 0;
     /// The level's points before this play.
-    int record = 0;
-    int best = 0;
+    data::Count record = 0;
+    data::Count best = 0;
     /// Words that stand for the objectives on their rows, in place of their figures.
     std::array<std::string, 3> objectiveWords{};
     /// Whether the play may be posted to the social graph.

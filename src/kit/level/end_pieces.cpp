@@ -12,8 +12,8 @@ constexpr Vec2 kStar{269, 20};
 
 }  // namespace
 
-ResultRow::ResultRow(Group& parent, const data::Objective& objective, int reached, bool metBefore,
-                     std::string_view words)
+ResultRow::ResultRow(Group& parent, const data::Objective& objective, std::int64_t reached,
+                     bool metBefore, std::string_view words)
     : FixedGroup(parent, kRow.width, kRow.height) {
     const Image& icon = at(createImage(*this, objectiveIcon(objective.type), 40, 40), 25, kStar.y);
     TextObject& tx = creaText(
@@ -58,12 +58,12 @@ void SoldiInfo::aggiornaText() {
         .to({.rotation = 0}, 50ms, outExpo);
 }
 
-ResultRow& creaObiettivo(Group& parent, const data::Objective& objective, int reached,
+ResultRow& creaObiettivo(Group& parent, const data::Objective& objective, std::int64_t reached,
                          bool metBefore, std::string_view words) {
     return parent.add<ResultRow>(objective, reached, metBefore, words);
 }
 
-Gruppo& creaInfoPunt(Group& parent, const std::string& label, int value) {
+Gruppo& creaInfoPunt(Group& parent, const std::string& label, std::int64_t value) {
     constexpr Size kCell{96, 40};
     auto& cell = parent.add<FixedGroup>(kCell.width, kCell.height);
     creaRect(cell, kCell.width, kCell.height).setStroke(1, app_color);

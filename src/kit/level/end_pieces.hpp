@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "data/level.hpp"
@@ -12,7 +13,7 @@ namespace kit {
 class ResultRow : public FixedGroup {
 public:
     /// Shows `words`, when there are any, in place of how far the player has come.
-    ResultRow(Group& parent, const data::Objective& objective, int reached, bool metBefore,
+    ResultRow(Group& parent, const data::Objective& objective, std::int64_t reached, bool metBefore,
               std::string_view words = {});
 
     /// Pops the star out by `offset` times its height while the reward flies to `counterY` in the
@@ -39,10 +40,10 @@ private:
     TextObject& text_;
 };
 
-ResultRow& creaObiettivo(Group& parent, const data::Objective& objective, int reached,
+ResultRow& creaObiettivo(Group& parent, const data::Objective& objective, std::int64_t reached,
                          bool metBefore, std::string_view words = {});
 /// A number under its label, in a gold frame.
-Gruppo& creaInfoPunt(Group& parent, const std::string& label, int value);
+Gruppo& creaInfoPunt(Group& parent, const std::string& label, std::int64_t value);
 SoldiInfo& creaSoldiInfo(Group& parent);
 
 }  // namespace kit

@@ -11,7 +11,7 @@ using Figure = ScoreGroup::Figure;
 
 constexpr float kMargin = 5;
 
-std::string wording(const std::string& label, int number) {
+std::string wording(const std::string& label, std::int64_t number) {
     return fmt::format("{}: {}", label, number);
 }
 
@@ -21,7 +21,7 @@ void alignLeft(TextObject& words) {
 
 }  // namespace
 
-ScoreGroup& ScoreGroup::addLine(Figure figure, const std::string& label, int number) {
+ScoreGroup& ScoreGroup::addLine(Figure figure, const std::string& label, std::int64_t number) {
     TextObject& words = creaTextGoal(*this, wording(label, number), lines_.empty() ? 28 : 18);
     alignLeft(words);
     if (lines_.empty()) {
@@ -34,25 +34,27 @@ ScoreGroup& ScoreGroup::addLine(Figure figure, const std::string& label, int num
     return *this;
 }
 
-void ScoreGroup::set(Figure figure, int number) {
+void ScoreGroup::set(Figure figure, std::int64_t number) {
     const auto line = std::ranges::find(lines_, figure, &Line::figure);
     if (line == lines_.end()) return;
     line->words.aggiornaText(wording(line->label, number));
     alignLeft(line->words);
 }
 
-ScoreGroup& creaGruppoPuntiBest(Group& parent, int points, int best, int record,
-                                const data::TestiLivelli& labels) {
+ScoreGroup& creaGruppoPuntiBest(Group& parent, std::int64_t points, std::int64_t best,
+                                std::int64_t record, const data::TestiLivelli& labels) {
     return creaGruppoPuntiSfida(parent, points, labels)
         .addLine(Figure::Record, labels.rec, record)
         .addLine(Figure::Best, labels.shot, best);
 }
 
-ScoreGroup& creaGruppoPuntiSfida(Group& parent, int points, const data::TestiLivelli& labels) {
+ScoreGroup& creaGruppoPuntiSfida(Group& parent, std::int64_t points,
+                                 const data::TestiLivelli& labels) {
     return parent.add<ScoreGroup>().addLine(Figure::Points, labels.points, points);
 }
 
-ScoreGroup& creaGruppoPunti(Group& parent, int points, int goals, int record) {
+ScoreGroup& creaGruppoPunti(Group& parent, std::int64_t points, std::int64_t goals,
+                            std::int64_t record) {
     return parent.add<ScoreGroup>()
         .addLine(Figure::Points, "Points", points)
         .addLine(Figure::Goals, "Goals", goals)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -17,13 +18,13 @@ public:
     explicit ScoreGroup(Group& parent) : Gruppo(parent) {}
 
     /// The first line is the large one.
-    ScoreGroup& addLine(Figure figure, const std::string& label, int number);
+    ScoreGroup& addLine(Figure figure, const std::string& label, std::int64_t number);
 
     // Each does nothing in a group without that line.
-    void setPunti(int points) { set(Figure::Points, points); }
-    void setGoals(int goals) { set(Figure::Goals, goals); }
-    void setRec(int record) { set(Figure::Record, record); }
-    void setBest(int best) { set(Figure::Best, best); }
+    void setPunti(std::int64_t points) { set(Figure::Points, points); }
+    void setGoals(std::int64_t goals) { set(Figure::Goals, goals); }
+    void setRec(std::int64_t record) { set(Figure::Record, record); }
+    void setBest(std::int64_t best) { set(Figure::Best, best); }
 
 private:
     struct Line {
@@ -32,18 +33,20 @@ private:
         TextObject& words;
     };
 
-    void set(Figure figure, int number);
+    void set(Figure figure, std::int64_t number);
 
     std::vector<Line> lines_;
 };
 
 /// Of a level.
-ScoreGroup& creaGruppoPuntiBest(Group& parent, int points, int best, int record,
-                                const data::TestiLivelli& labels);
+ScoreGroup& creaGruppoPuntiBest(Group& parent, std::int64_t points, std::int64_t best,
+                                std::int64_t record, const data::TestiLivelli& labels);
 /// Of a challenge match.
-ScoreGroup& creaGruppoPuntiSfida(Group& parent, int points, const data::TestiLivelli& labels);
+ScoreGroup& creaGruppoPuntiSfida(Group& parent, std::int64_t points,
+                                 const data::TestiLivelli& labels);
 /// Of an arcade game.
-ScoreGroup& creaGruppoPunti(Group& parent, int points, int goals, int record);
+ScoreGroup& creaGruppoPunti(Group& parent, std::int64_t points, std::int64_t goals,
+                            std::int64_t record);
 /// A bar, filled from the left to the share of the goals scored, with their number on it.
 class TotalGoalsBar : public FixedGroup {
 public:

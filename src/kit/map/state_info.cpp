@@ -25,7 +25,7 @@ void standBefore(Node& text, const Node& icon) {
 }  // namespace
 
 StateInfo::StateInfo(Group& parent, const data::StatoPercorso& state,
-                     std::span<const data::Livello> livelli, int balance,
+                     std::span<const data::Livello> livelli, std::int64_t balance,
                      const data::TestiVari& texts)
     : Gruppo(parent),
       title(at(creaText(*this, state.nome, 22), _W / 4, 26)),
@@ -63,7 +63,7 @@ StateInfo::StateInfo(Group& parent, const data::StatoPercorso& state,
     setPosition(shownX(), _H / 2);
 }
 
-void StateInfo::showBalance(int balance) {
+void StateInfo::showBalance(std::int64_t balance) {
     soldi.aggiornaText(timesLabel(balance));
     shrinkToWidth(soldi, soldi_val.box().left - kMargin);
     standBefore(soldi, soldi_val);
@@ -97,7 +97,7 @@ void StateInfo::showStars(std::span<const data::Livello> livelli, const data::Te
 }
 
 StateInfo& creaStatoInfo(Group& parent, data::StatoPercorso state,
-                         std::span<const data::Livello> livelli, int balance,
+                         std::span<const data::Livello> livelli, std::int64_t balance,
                          const data::TestiVari& texts) {
     state.sbloccato = false;
     return parent.add<StateInfo>(state, livelli, balance, texts);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <span>
 
 #include "data/database.hpp"
@@ -12,7 +13,8 @@ namespace kit {
 class StateInfo : public Gruppo {
 public:
     StateInfo(Group& parent, const data::StatoPercorso& state,
-              std::span<const data::Livello> livelli, int balance, const data::TestiVari& texts);
+              std::span<const data::Livello> livelli, std::int64_t balance,
+              const data::TestiVari& texts);
 
     TextObject& title;
     TextObject& tema_label;
@@ -28,7 +30,7 @@ public:
     float shownX() const { return _W - width() / 2; }
     float hiddenX() const { return _W + width() / 2; }
 
-    void showBalance(int balance);
+    void showBalance(std::int64_t balance);
     /// Replaces the price and its button with the stars.
     void showUnlocked(std::span<const data::Livello> livelli, const data::TestiVari& texts);
 
@@ -46,7 +48,7 @@ private:
 
 /// A copy of the panel for a tutorial card, always as for a locked state.
 StateInfo& creaStatoInfo(Group& parent, data::StatoPercorso state,
-                         std::span<const data::Livello> livelli, int balance,
+                         std::span<const data::Livello> livelli, std::int64_t balance,
                          const data::TestiVari& texts);
 
 /// No wider than the panel allows.

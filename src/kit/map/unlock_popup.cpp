@@ -33,8 +33,8 @@ TextButton& addButton(Group& panel, const std::string& label, float x, float top
 
 }  // namespace
 
-PopUp& creaUnblockStatoPopup(Scene& scene, int balance, int price, const data::TestiVari& texts,
-                             std::function<void()> onConfirmed) {
+PopUp& creaUnblockStatoPopup(Scene& scene, std::int64_t balance, int price,
+                             const data::TestiVari& texts, std::function<void()> onConfirmed) {
     const bool affordable = price <= balance;
     auto& popup = scene.add<PopUp>(scene);
     Group& panel = popup.popG;

@@ -39,7 +39,7 @@ void LocalGameNetwork::init(const std::string& /*provider*/,
     if (onStarted) answers_.post([onStarted = std::move(onStarted)] { onStarted(true); });
 }
 
-void LocalGameNetwork::setHighScore(const std::string& board, int score) {
+void LocalGameNetwork::setHighScore(const std::string& board, std::int64_t score) {
     const auto best = scores_.find(board);
     if (board.empty() || (best != scores_.end() && best->second >= score)) return;
     scores_[board] = score;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 
@@ -18,7 +19,7 @@ public:
 
     void init(const std::string& provider, std::function<void(bool ok)> onStarted) override;
     void login(bool /*userInitiated*/) override {}
-    void setHighScore(const std::string& board, int score) override;
+    void setHighScore(const std::string& board, std::int64_t score) override;
     void loadAchievements(OnAchievements onLoaded) override;
     void unlockAchievement(const engine::AchievementUnlock& unlock) override;
     void showLeaderboards() override;
@@ -33,7 +34,7 @@ private:
     engine::Native& native_;
     AnswerQueue& answers_;
     std::map<std::string, std::string> titles_;
-    std::map<std::string, int> scores_;
+    std::map<std::string, std::int64_t> scores_;
     /// In the order they were earned.
     std::vector<std::string> achievements_;
 };

@@ -6,7 +6,7 @@ using engine::Vec2;
 
 void Brasilia::reachGoalLine() {
     const kit::Ball& ball = inPlay_.ball;
-    if (!ball.band_err) tally_.m_tr = std::max(tally_.m_tr, ball.countTraversa);
+    if (!ball.band_err) tally_.m_tr = std::max<data::Count>(tally_.m_tr, ball.countTraversa);
 }
 
 void Brasilia::hitCrossbar() {
@@ -23,7 +23,7 @@ void Brasilia::scoreGoal(int points, Vec2 place) {
     }
     ++tally_.goals;
     if (inPlay_.ball.band_air) ++tally_.air;
-    tally_.shot = std::max(tally_.shot, points);
+    tally_.shot = std::max<data::Count>(tally_.shot, points);
     addPoints(points, place);
 }
 

@@ -8,7 +8,7 @@ using namespace kit;
 
 namespace {
 
-float ballAlpha(const data::StatoPercorso& state, int balance) {
+float ballAlpha(const data::StatoPercorso& state, std::int64_t balance) {
     return !state.sbloccato && state.prezzo > balance ? 0.5F : 1;
 }
 
@@ -23,7 +23,7 @@ void hide(StateMarker& marker) {
 
 }  // namespace
 
-WorldMap::WorldMap(Group& parent, std::span<const data::StatoPercorso> states, int balance,
+WorldMap::WorldMap(Group& parent, std::span<const data::StatoPercorso> states, std::int64_t balance,
                    OnMarker onMarker)
     : Container(parent, parent.runtime().screen().width, parent.runtime().screen().height),
       mappa_(add<Group>()),
@@ -58,7 +58,7 @@ void WorldMap::giveWayTo(int stateId) {
     }
 }
 
-void WorldMap::restore(int balance) {
+void WorldMap::restore(std::int64_t balance) {
     for (const Paese& paese : paesi_) {
         paese.picture->setAlpha(1);
         tween(paese.marker->ball).to({.alpha = ballAlpha(paese.state, balance)}, 100ms, inExpo);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <span>
 #include <vector>
@@ -14,7 +15,7 @@ public:
     /// Called for every marker that is built, to make it a control.
     using OnMarker = std::function<void(engine::Node& ball, int stateId)>;
 
-    WorldMap(Group& parent, std::span<const data::StatoPercorso> states, int balance,
+    WorldMap(Group& parent, std::span<const data::StatoPercorso> states, std::int64_t balance,
              OnMarker onMarker);
 
     /// The map itself. Its position is the offset of its centre from the screen's.
@@ -30,7 +31,7 @@ public:
     /// Fades out, leaving a hole where the state was.
     void giveWayTo(int stateId);
     /// Fills the hole and brings back the markers, dimming the locks that cost too much.
-    void restore(int balance);
+    void restore(std::int64_t balance);
     /// Builds the state's marker anew; it shows with the next `restore`.
     void updateMarker(const data::StatoPercorso& state);
 

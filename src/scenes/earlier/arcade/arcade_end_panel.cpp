@@ -13,7 +13,7 @@ constexpr Vec2 kBadge{236, 104};
 /// Set in two lines, so that it lands, turned, between the figures and the panel's edge.
 constexpr float kBadgeWidth = 84;
 
-TextObject& figureLine(Group& panel, const std::string& label, int value, float y) {
+TextObject& figureLine(Group& panel, const std::string& label, long long value, float y) {
     TextObject& line = creaText(panel, label + ": " + std::to_string(value), 20, app_color);
     shrinkToWidth(line, kFiguresWidth);
     line.setAnchor(0, 0.5F);

@@ -14,7 +14,7 @@ namespace scenes {
 class ArcadeEndPanel : public kit::FixedGroup {
 public:
     struct Figures {
-        int record = 0;
+        long long record = 0;
         int goals = 0;
         int points = 0;
     };

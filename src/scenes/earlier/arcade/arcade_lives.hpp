@@ -76,7 +76,7 @@ protected:
     const ArcadeLives rules_;
     const play::ArcadeChannels channels_;
     play::FixedSounds sounds_;
-    const int record_;
+    const data::Count record_;
 
 private:
     struct Counters {

@@ -9,11 +9,11 @@ using namespace kit;
 
 /// The crossbar hits of every kept game, for whoever reads the console.
 void reportPosts(const data::Database& db) {
-    int posts = 0;
-    int errorPosts = 0;
+    data::Count posts = 0;
+    data::Count errorPosts = 0;
     for (const data::HistoryRow& row : db.arcadeHistory()) {
-        posts += row.posts;
-        errorPosts += row.error_posts;
+        posts = data::saturatingAdd(posts, row.posts);
+        errorPosts = data::saturatingAdd(errorPosts, row.error_posts);
     }
     fmt::print(stderr, "Arcade games kept: {} posts, {} error posts\n", posts, errorPosts);
 }

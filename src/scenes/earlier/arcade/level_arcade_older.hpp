@@ -5,6 +5,7 @@
 #include <string>
 
 #include "data/ambience.hpp"
+#include "data/count.hpp"
 #include "kit/arcade/ball_unlock_group.hpp"
 #include "kit/arcade/older_count_up.hpp"
 #include "kit/arcade/star_pool.hpp"
@@ -43,9 +44,9 @@ private:
     kit::UnlockSetup unlockLook(engine::Group& topLayer, float backRestY);
 
     struct Stored {
-        int record;
-        int modeTotal;
-        int overallTotal;
+        data::Count record;
+        data::Count modeTotal;
+        data::Count overallTotal;
     };
     struct Counters {
         int goals = 0;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "data/ambience.hpp"
+#include "data/count.hpp"
 #include "kit/arcade/count_up.hpp"
 #include "kit/arcade/count_up_panel.hpp"
 #include "play/ambience_goal.hpp"
@@ -29,16 +30,16 @@ public:
 private:
     /// What was stored when the scene was built.
     struct Stored {
-        int record;
-        int bestShot;
-        int modeTotal;
-        int overallTotal;
+        data::Count record;
+        data::Count bestShot;
+        data::Count modeTotal;
+        data::Count overallTotal;
     };
     struct Counters {
         int goals = 0;
         int points = 0;
         int crossbarHits = 0;
-        int bestShot = 0;
+        data::Count bestShot = 0;
     };
 
     // level_arcade_points_play.cpp

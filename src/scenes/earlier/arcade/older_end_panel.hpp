@@ -12,7 +12,7 @@ namespace scenes {
 class OlderEndPanel : public engine::Group {
 public:
     struct Figures {
-        int record = 0;
+        long long record = 0;
         long long overall = 0;
         long long overallMark = 0;
         long long mode = 0;

@@ -21,7 +21,7 @@ Piece& leftAt(Piece& piece, float left, float y) {
 }  // namespace
 
 OlderHud::OlderHud(Scene& scene, Group& layer, const play::FixedSounds& sounds, int errorChannel,
-                   int record)
+                   std::int64_t record)
     : marks(layer, scene._H, sounds, errorChannel, play::kOlderErrorMarks),
       points_text(leftAt(scoreLine(layer, "Points: 0", 38), 5, 0)),
       goals_text(scoreLine(layer, "Goals: 0", 22)),

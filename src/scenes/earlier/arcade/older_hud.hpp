@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "kit/texts.hpp"
@@ -17,7 +18,7 @@ inline constexpr engine::Color kOlderGold = engine::rgb(232, 174, 11);
 class OlderHud {
 public:
     OlderHud(kit::Scene& scene, engine::Group& layer, const play::FixedSounds& sounds,
-             int errorChannel, int record);
+             int errorChannel, std::int64_t record);
 
     /// The points line and the goals line.
     void show(int points, int goals);

@@ -15,11 +15,11 @@ std::string minutesAndSeconds(int seconds);
 
 /// What the end of a level on the practice pitch is judged by.
 struct LevelTally {
-    int points = 0;
+    data::Count points = 0;
     /// The stored points record.
-    int record = 0;
+    data::Count record = 0;
     /// From the stored best shot.
-    int best = 0;
+    data::Count best = 0;
     int crossbarHits = 0;
 };
 

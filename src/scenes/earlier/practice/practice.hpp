@@ -56,7 +56,7 @@ private:
     const int errorBallPeriod_;
     const std::optional<data::Livello> livello_;
     int points_ = 0;
-    int best_;
+    data::Count best_;
     bool lastWasError_ = false;
     bool started_ = false;
     /// The ball waits for its kick, and nothing moves it sideways.

@@ -164,7 +164,7 @@ void Practice::countGoal(const play::Crossing& crossing) {
     }
     const int points = play::goalPoints(crossing, ball, _H, kPracticeRules.points);
     play::floatPoints(*this, points, crossing.position);
-    best_ = std::max(best_, points);
+    best_ = std::max<data::Count>(best_, points);
     if (setup_.bestOnly) {
         scoreGroup_.setPunti(best_);
         return;

@@ -25,7 +25,7 @@ private:
     engine::Subscription pressButton(engine::Node& button, Press press,
                                      std::function<void()> action) override;
 
-    int bestShot_;
+    data::Count bestShot_;
     engine::Ref<kit::SlidingFieldUnlockScreen> sbloc_;
     engine::Subscription back_;
 };

@@ -131,7 +131,7 @@ protected:
     const TimeChannels channels_;
     play::FixedSounds sounds_;
     const data::Ambience ambience_;
-    const int record_;
+    const data::Count record_;
     const int errorPeriod_;
     GameClock clock_;
     Score score_;

@@ -59,7 +59,7 @@ void TimeHud::showRecord(int record) {
     placeNumber(goals_best, best_text, record, kLowerNumbers, kMargin);
 }
 
-void TimeHud::showBestShot(int bestShot) {
+void TimeHud::showBestShot(long long bestShot) {
     if (bshot_text) placeNumber(goals_bshot, *bshot_text, bestShot, kLowerNumbers, kMargin);
 }
 

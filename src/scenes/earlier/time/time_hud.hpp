@@ -29,7 +29,7 @@ public:
     void showClock(const GameClock& clock);
     void showScore(long long shown);
     void showRecord(int record);
-    void showBestShot(int bestShot);
+    void showBestShot(long long bestShot);
 
     engine::Image& goals_text;
     engine::Image& best_text;
