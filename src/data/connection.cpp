@@ -138,6 +138,12 @@ std::optional<Count> Row::result(const char* column) const {
     return value.getInt64();
 }
 
+std::optional<double> Row::measure(const char* column) const {
+    const SQLite::Column value = query_.getColumn(column);
+    if (!isNumber(value)) return std::nullopt;
+    return value.getDouble();
+}
+
 bool Row::flag(const char* column) const {
     const SQLite::Column value = query_.getColumn(column);
     return isNumber(value) && value.getDouble() == 1.0;

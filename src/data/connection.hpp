@@ -29,6 +29,8 @@ public:
     Count count(const char* column) const { return query_.getColumn(column).getInt64(); }
     /// A count that is a record: a value that is no number (NULL, a text, a blob) is none.
     std::optional<Count> result(const char* column) const;
+    /// A stored number, whole or not; a value that is none (NULL, a text, a blob) is missing.
+    std::optional<double> measure(const char* column) const;
     /// Set only when it holds the number 1: a 2, a text or NULL reads unset.
     bool flag(const char* column) const;
     /// Set unless it holds 0, for the few switches that are tested against 0.

@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "data/connection.hpp"
 #include "data/database.hpp"
 
@@ -23,8 +25,19 @@ Tema readTheme(Row row) {
     return {row.number("id"), row.text("nome"), row.number("num"), row.flag("sbloccato")};
 }
 
+/// A view whose zoom is no size, or whose position is no place, is the first visit's: a zoom of 0
+/// would show no map, and be saved again when it is left.
 MappaPos readMapView(Row row) {
-    return {row.fraction("xsc"), row.fraction("ysc"), row.fraction("x"), row.fraction("y")};
+    const auto place = [&](const char* column) -> std::optional<float> {
+        const auto value = row.measure(column);
+        if (!value || !std::isfinite(static_cast<float>(*value))) return std::nullopt;
+        return static_cast<float>(*value);
+    };
+    const auto zoom = place("xsc");
+    const auto x = place("x");
+    const auto y = place("y");
+    if (!zoom || *zoom <= 0 || !x || !y) return MappaPos{};
+    return {*zoom, row.fraction("ysc"), *x, *y};
 }
 
 }  // namespace

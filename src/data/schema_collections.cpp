@@ -27,6 +27,8 @@ void createCollections(SQLite::Database& db, const std::filesystem::path& conten
     for (const Table& table : kCollections) {
         const auto rows = seeds.find(table.name);
         if (rows == seeds.end()) throwContentError(file.string(), table.name + " is missing");
+        // Files of older versions may lack a column that a later one added.
+        addMissingColumns(db, table, rows->second);
         createTable(db, table, rows->second);
     }
 }

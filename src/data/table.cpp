@@ -72,6 +72,19 @@ void requireKnownColumns(const Table& table, const SeedRow& row) {
     }
 }
 
+void seedColumn(SQLite::Database& db, const Table& table, const Column& column,
+                const SeedRows& rows) {
+    SQLite::Statement update(
+        db, fmt::format("UPDATE {} SET {} = ? WHERE id = ?", table.name, column.name));
+    for (const SeedRow& row : rows) {
+        std::visit([&](const auto& value) { update.bind(1, value); }, valueFor(column, row));
+        std::visit([&](const auto& value) { update.bind(2, value); },
+                   valueFor({"id", table.key}, row));
+        update.exec();
+        update.reset();
+    }
+}
+
 }  // namespace
 
 void createTable(SQLite::Database& db, const Table& table, const SeedRows& rows) {
@@ -90,7 +103,7 @@ void createTable(SQLite::Database& db, const Table& table, const SeedRows& rows)
     }
 }
 
-void addMissingColumns(SQLite::Database& db, const Table& table) {
+void addMissingColumns(SQLite::Database& db, const Table& table, const SeedRows& rows) {
     SQLite::Statement info(db, "SELECT name FROM pragma_table_info(?)");
     info.bind(1, table.name);
     std::vector<std::string> present;
@@ -100,6 +113,7 @@ void addMissingColumns(SQLite::Database& db, const Table& table) {
         if (std::ranges::find(present, column.name) != present.end()) continue;
         db.exec(fmt::format("ALTER TABLE {} ADD COLUMN {}{}", table.name, column.name,
                             declaration(column.type)));
+        seedColumn(db, table, column, rows);
     }
 }
 

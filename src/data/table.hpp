@@ -30,7 +30,8 @@ struct Table {
 /// has changed survives. A number that a row leaves out is 0; an untyped value must be given.
 void createTable(SQLite::Database& db, const Table& table, const SeedRows& rows = {});
 
-/// Gives an existing table the columns that a later version added. A new table is left alone.
-void addMissingColumns(SQLite::Database& db, const Table& table);
+/// Gives an existing table the columns that a later version added, and its seeded rows their
+/// seeds' values in them, as a new file would hold. A new table is left alone.
+void addMissingColumns(SQLite::Database& db, const Table& table, const SeedRows& rows = {});
 
 }  // namespace data

@@ -179,5 +179,53 @@ TEST_F(SavedGame, AStartMakesWhatAnOlderFileLacks) {
     EXPECT_THAT(db->ambiences(), SizeIs(Ge(5)));
 }
 
+struct OlderShape {
+    const char* table;
+    /// The table as an older version made it, with the player's own values in it.
+    const char* older;
+    std::function<void(Database&)> expectKeptAndSeeded;
+};
+
+const OlderShape kOlderShapes[] = {
+    {"ambientation_in_use_000",
+     "CREATE TABLE ambientation_in_use_000 (id INTEGER PRIMARY KEY, background INTEGER, campo "
+     "INTEGER, porta INTEGER); INSERT INTO ambientation_in_use_000 VALUES (1, 2, 3, 4)",
+     [](Database& db) {
+         EXPECT_THAT(db.ambienceInUse(), FieldsAre(2, 3, 4, true, 1));
+         EXPECT_TRUE(db.setAmbienceInUse({.background = 2, .ball = 104}));
+         EXPECT_EQ(db.ambienceInUse().ball, 104);
+     }},
+    {"mask_000",
+     "CREATE TABLE mask_000 (id INTEGER PRIMARY KEY, red FLOAT, green FLOAT); INSERT INTO "
+     "mask_000 VALUES (1, 10, 20), (2, 30, 40), (3, 50, 60)",
+     [](Database& db) {
+         const auto colors = db.maskColors();
+         ASSERT_TRUE(colors);
+         EXPECT_THAT(*colors, ElementsAre(FieldsAre(10, 20, 255), FieldsAre(30, 40, 40),
+                                          FieldsAre(50, 60, 200)));
+         EXPECT_TRUE(db.setMaskColors({{{1, 2, 3}, {4, 5, 6}, {7, 8, 9}}}));
+     }},
+    {"linee_color_000",
+     "CREATE TABLE linee_color_000 (id INTEGER PRIMARY KEY, red FLOAT, green FLOAT, blue FLOAT); "
+     "INSERT INTO linee_color_000 VALUES (1, 10, 20, 30)",
+     [](Database& db) {
+         EXPECT_THAT(db.lineColor(), FieldsAre(10, 20, 30, 180));
+         EXPECT_TRUE(db.setLineColor({1, 2, 3, 4}));
+     }},
+};
+
+class OlderTable : public SavedGame, public testing::WithParamInterface<OlderShape> {};
+
+TEST_P(OlderTable, GainsItsLaterColumnsAndKeepsWhatItHolds) {
+    db.reset();
+    SQLite::Database(file, SQLite::OPEN_READWRITE)
+        .exec(std::string("DROP TABLE ") + GetParam().table + "; " + GetParam().older);
+    restart();
+    GetParam().expectKeptAndSeeded(*db);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tables, OlderTable, testing::ValuesIn(kOlderShapes),
+                         [](const auto& shape) { return std::string(shape.param.table); });
+
 }  // namespace
 }  // namespace data

@@ -72,6 +72,22 @@ TEST_F(MapGesturesTest, AFlingGlidesInAnyDirectionUpToTheBoundsAndTheViewIsKept)
     EXPECT_NEAR(offset().y, -slack, 0.1);
 }
 
+TEST_F(MapGesturesTest, ASavedViewThatNamesNoViewOpensAsTheFirstVisitAndIsSavedSo) {
+    for (const char* view : {"xsc = 0", "xsc = -1", "xsc = 'near'", "xsc = NULL", "x = 'far'"}) {
+        back();
+        ASSERT_TRUE(soon(InScene("level_select")));
+        sql(std::string("UPDATE mappa_pos SET xsc = 2, x = -50, y = 0, ") + view);
+        openMap();
+        EXPECT_NEAR(zoom(), 1, 0.01) << view;
+        EXPECT_NEAR(offset().x, 0, 0.1) << view;
+
+        back();
+        ASSERT_TRUE(soon(InScene("level_select")));
+        openMap();
+        EXPECT_NEAR(zoom(), 1, 0.01) << "left at the first visit's view, " << view;
+    }
+}
+
 TEST_F(MapGesturesTest, AFingerThatLeavesAMarkerOrIsJoinedByAnotherOpensNothing) {
     const Vec2 marker = italia().centre();
     session().down(marker);

@@ -1,0 +1,179 @@
+#include <algorithm>
+#include <functional>
+#include <string>
+
+#include "tests/data/saved_game.hpp"
+
+// Values that an old or hand-edited save can hold where the game keeps flags and counts.
+namespace data {
+namespace {
+
+using testing::ElementsAre;
+using testing::FieldsAre;
+
+/// What a hand edit may leave in place of a number.
+constexpr const char* kNoNumbers[] = {"NULL", "'many'", "X'00ff'"};
+
+constexpr Count kBeyondInt = 3'000'000'200;
+
+struct Unlockable {
+    const char* what;
+    const char* table;
+    int id;
+    std::function<bool(const Database&)> unlocked;
+};
+
+std::vector<Unlockable> unlockables() {
+    const auto inCatalogue = [](int id) {
+        return [id](const Database& db) {
+            const auto entries = db.ambiences();
+            return std::ranges::find(entries, id, &AmbienceEntry::id)->sbloccato;
+        };
+    };
+    return {
+        {"a state", "stati", 3,
+         [](const Database& db) { return db.get_stato_percorso(3)->sbloccato; }},
+        {"a theme", "temi", 5,
+         [](const Database& db) {
+             const auto temi = db.get_temi();
+             return std::ranges::find(temi, 5, &Tema::id)->sbloccato;
+         }},
+        {"an ambience", "ambientation_of_game_000", 4, inCatalogue(4)},
+        {"an album ball", "balls_album_000", 103,
+         [](const Database& db) { return db.albumBall(103)->sbloccato; }},
+        {"a ball album", "balls_game_000", 2,
+         [](const Database& db) { return db.ballAlbumUnlocked(2); }},
+    };
+}
+
+TEST_F(SavedGame, OnlyAOneUnlocks) {
+    for (const Unlockable& item : unlockables()) {
+        for (const char* stored : {"2", "-1", "0.5", "'yes'", "NULL", "X'01'"}) {
+            otherProgram().exec(std::string("UPDATE ") + item.table + " SET sbloccato = " + stored +
+                                " WHERE id = " + std::to_string(item.id));
+            EXPECT_FALSE(item.unlocked(*db)) << item.what << " holding " << stored;
+        }
+        otherProgram().exec(std::string("UPDATE ") + item.table +
+                            " SET sbloccato = 1 WHERE id = " + std::to_string(item.id));
+        EXPECT_TRUE(item.unlocked(*db)) << item.what;
+    }
+}
+
+TEST_F(SavedGame, AStateThatHoldsNoOneCanBeBought) {
+    otherProgram().exec("UPDATE stati SET sbloccato = 2 WHERE id = 3");
+    otherProgram().exec("INSERT INTO soldi (num) VALUES (900)");
+
+    EXPECT_EQ(db->unlockState(3), WriteResult::Done);
+    EXPECT_TRUE(db->get_stato_percorso(3)->sbloccato);
+    EXPECT_EQ(db->balance(), 200 + 900 - db->get_stato_percorso(3)->prezzo);
+}
+
+TEST_F(SavedGame, CountsPastThirtyTwoBitsReadWhole) {
+    otherProgram().exec("INSERT INTO soldi (num) VALUES (3000000000)");
+    otherProgram().exec("UPDATE scores_of_game_000 SET value = 3000000200 WHERE id = 3");
+    otherProgram().exec("UPDATE total_goals_game_000 SET num = 3000000200 WHERE id = 1");
+    otherProgram().exec("UPDATE livelli SET points = 3000000200 WHERE id = 1");
+
+    EXPECT_EQ(db->balance(), 3'000'000'200) << "with the 200 that a new save holds";
+    EXPECT_EQ(db->record(RecordRow::ArcadePoints), kBeyondInt);
+    EXPECT_EQ(db->total(TotalRow::Arcade), kBeyondInt);
+    EXPECT_EQ(db->allModesGoals(), kBeyondInt);
+    EXPECT_EQ(db->get_livello(1)->points, kBeyondInt);
+    EXPECT_EQ(highScores(db->get_livelli_all()).totalPoints, kBeyondInt);
+
+    ASSERT_TRUE(db->storeGameEnd({.record = RecordRow::ArcadePoints, .score = kBeyondInt + 1}));
+    EXPECT_EQ(db->record(RecordRow::ArcadePoints), kBeyondInt + 1);
+}
+
+TEST_F(SavedGame, SumsAndCreditsStopAtTheLimit) {
+    otherProgram().exec("INSERT INTO soldi (num) VALUES (9223372036854775000)");
+    otherProgram().exec("INSERT INTO soldi (num) VALUES (9223372036854775000)");
+    otherProgram().exec("UPDATE total_goals_game_000 SET num = 9223372036854775000");
+
+    EXPECT_EQ(db->balance(), kCountLimit);
+    EXPECT_EQ(db->allModesGoals(), kCountLimit);
+
+    ASSERT_TRUE(db->storeGameEnd({.goals = 10'000}));
+    EXPECT_EQ(db->total(TotalRow::Arcade), kCountLimit) << "held, not wrapped";
+    ASSERT_TRUE(db->storeGameEnd({.goals = 10'000}));
+    EXPECT_EQ(db->total(TotalRow::Arcade), kCountLimit);
+
+    otherProgram().exec("UPDATE livelli SET points = 9223372036854775807");
+    EXPECT_EQ(highScores(db->get_livelli_all()).totalPoints, kCountLimit);
+}
+
+TEST_F(SavedGame, ARecordThatIsNoNumberIsBeatenByTheNextGame) {
+    for (const char* stored : kNoNumbers) {
+        SCOPED_TRACE(stored);
+        otherProgram().exec(std::string("UPDATE scores_of_game_000 SET value = ") + stored +
+                            " WHERE id = 3");
+        otherProgram().exec(std::string("UPDATE total_goals_game_000 SET num = ") + stored);
+        EXPECT_EQ(db->record(RecordRow::ArcadePoints), 0);
+        EXPECT_EQ(db->total(TotalRow::BestShot), 0);
+        EXPECT_EQ(db->allModesGoals(), 0);
+
+        ASSERT_TRUE(db->storeGameEnd({.record = RecordRow::ArcadePoints, .score = 50, .goals = 2}));
+        EXPECT_EQ(db->raiseBestShot(40), WriteResult::Done);
+
+        restart();
+        EXPECT_EQ(db->record(RecordRow::ArcadePoints), 50);
+        EXPECT_EQ(db->total(TotalRow::Arcade), 2) << "the goals count from nothing";
+        EXPECT_EQ(db->total(TotalRow::BestShot), 40);
+    }
+}
+
+TEST_F(SavedGame, AHistoryValueThatIsNoNumberIsNoBestGame) {
+    for (const char* stored : kNoNumbers) {
+        SCOPED_TRACE(stored);
+        otherProgram().exec("DELETE FROM scores_of_game_000 WHERE id > 4");
+        otherProgram().exec(
+            std::string("INSERT INTO scores_of_game_000 (id, points, goals, posts, error_posts) "
+                        "VALUES (5, ") +
+            stored + ", " + stored + ", " + stored + ", " + stored + ")");
+        EXPECT_EQ(db->bestArcadePoints(), 0);
+        EXPECT_THAT(db->arcadeHistory(), ElementsAre(FieldsAre(5, 0, 0, 0, 0, 0, 0)));
+
+        ASSERT_TRUE(db->storeGameEnd({.history = HistoryRow{.points = 300, .goals = 3}}));
+        EXPECT_EQ(db->bestArcadePoints(), 300);
+    }
+}
+
+TEST_F(SavedGame, ALevelResultThatIsNoNumberIsRaisedByThePlay) {
+    for (const char* stored : kNoNumbers) {
+        SCOPED_TRACE(stored);
+        otherProgram().exec(std::string("UPDATE livelli SET points = ") + stored +
+                            ", goals = " + stored + " WHERE id = 1");
+        EXPECT_EQ(db->get_livello(1)->points, 0);
+
+        const auto outcome = db->storeLevelResult(1, {.goals = 3, .points = 120});
+        ASSERT_TRUE(outcome);
+        EXPECT_EQ(outcome->livello.points, 120);
+        EXPECT_EQ(outcome->livello.goals, 3);
+        EXPECT_EQ(db->get_livello(1)->points, 120);
+        otherProgram().exec("UPDATE livelli SET points = 0, goals = 0 WHERE id = 1");
+    }
+}
+
+TEST_F(SavedGame, ALevelStarEarnedOverAResultThatIsNoNumberPays) {
+    otherProgram().exec("UPDATE livelli SET points = 'lots' WHERE id = 1");
+    const Count before = db->balance();
+
+    const auto outcome = db->storeLevelResult(1, {.points = 100});
+    ASSERT_TRUE(outcome);
+    EXPECT_TRUE(outcome->now[0]);
+    EXPECT_EQ(db->balance(), before + outcome->reward);
+    EXPECT_GT(outcome->reward, 0);
+}
+
+TEST_F(SavedGame, AMapViewThatNamesNoViewIsTheFirstVisits) {
+    for (const char* view : {"xsc = NULL", "xsc = 'near'", "xsc = 0", "xsc = -2", "xsc = X'01'",
+                             "x = 'left'", "y = NULL", "x = 9e999"}) {
+        otherProgram().exec(std::string("UPDATE mappa_pos SET xsc = 2, x = -100, y = 40, ") + view);
+        EXPECT_THAT(db->get_mappa_pos(), FieldsAre(1, 1, 0, 0)) << view;
+    }
+    otherProgram().exec("UPDATE mappa_pos SET xsc = 2, x = -100, y = 40");
+    EXPECT_THAT(db->get_mappa_pos(), FieldsAre(2, 1, -100, 40));
+}
+
+}  // namespace
+}  // namespace data
