@@ -94,6 +94,25 @@ TEST_F(LevelArcade, TheKeptGamesGiveTheRecordAndTheirCrossbarHitsToTheConsole) {
     EXPECT_THAT(look(), ShowsText("Record: 12900"));
 }
 
+TEST_F(LevelArcade, AKeptGameWhosePointsAreNoNumberIsNoRecord) {
+    sql("INSERT INTO scores_of_game_000 (id, day, level_type, points, goals, posts, error_posts) "
+        "VALUES (5, 1, 1, 'lots', 3010, 4, 1), (6, 2, 1, 3000000200, 3012, 2, 0)");
+    enterAndKickOff();
+    EXPECT_THAT(look(), ShowsText("Record: 3000000200"));
+    sql("DELETE FROM scores_of_game_000 WHERE id = 6");
+    enterAndKickOff();
+    EXPECT_THAT(look(), ShowsText("Record: 0"));
+    missToTheEnd();
+    awaitEndButtons();
+    session().tapImage("tasto_retry.png");
+    ASSERT_TRUE(soon(InScene("level_arcade_retry")));
+    session().tap({kW - 22, 22});
+    ASSERT_TRUE(soon(ShowsText(HasSubstr("ready to START"))));
+    kickOff();
+    session().wait(300ms);
+    EXPECT_THAT(look(), ShowsText("Record: 12000")) << "the next real game is the record";
+}
+
 TEST_F(LevelArcade, AClosedUnlockScreenLeadsBackToThePausePanelOrToTheWayOut) {
     enterAndKickOff();
     arcade().pausaGame(false);

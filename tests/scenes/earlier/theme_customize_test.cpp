@@ -68,6 +68,24 @@ TEST_F(ThemeCustomize, StoringUnchangedWritesWhatItReadTheFixedBallAndColoursThe
     EXPECT_THAT(game().db.lineColor(), FieldsAre(200, 100, 50, 150));
 }
 
+TEST_F(ThemeCustomize, AnOlderSaveOpensWithWhatItHeldAndStores) {
+    sql("DROP TABLE ambientation_in_use_000; CREATE TABLE ambientation_in_use_000 (id INTEGER "
+        "PRIMARY KEY, background INTEGER, campo INTEGER, porta INTEGER); INSERT INTO "
+        "ambientation_in_use_000 VALUES (1, 4, 1, 2)");
+    sql("DROP TABLE mask_000; CREATE TABLE mask_000 (id INTEGER PRIMARY KEY, red FLOAT, green "
+        "FLOAT); INSERT INTO mask_000 VALUES (1, 10, 20), (2, 30, 40), (3, 50, 60)");
+    sql("DROP TABLE linee_color_000; CREATE TABLE linee_color_000 (id INTEGER PRIMARY KEY, red "
+        "FLOAT, green FLOAT, blue FLOAT); INSERT INTO linee_color_000 VALUES (1, 200, 100, 50)");
+    quit();
+    session().enter("theme_customize");
+    session().wait(300ms);
+    EXPECT_THAT(look(), AllOf(InScene("theme_customize"), ShowsImage("ambience/background_4.png")));
+    tap(kStore);
+    ASSERT_TRUE(soon(InScene("settings")));
+    EXPECT_THAT(game().db.lineColor(), FieldsAre(200, 100, 50, 180));
+    expectStored({.background = 4, .campo = 1, .porta = 2, .anim = true, .ball = 104});
+}
+
 TEST_F(ThemeCustomize, AFieldTileChangesTheFieldAloneAndBackStoresNothing) {
     tap(kCampo);
     // Left by 280 is 70 steps: Beach, 50 from the front, is nearer than Park.

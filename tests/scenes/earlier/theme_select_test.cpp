@@ -65,6 +65,19 @@ TEST_F(ThemeSelect, ALockedPageIsDimmedUnderItsLockAndCannotBeChosen) {
     EXPECT_EQ(game().db.ambienceInUse().background, 1);
 }
 
+TEST_F(ThemeSelect, APageWhoseFlagHoldsNoOneIsLocked) {
+    sql("UPDATE ambientation_of_game_000 SET sbloccato = 2 WHERE id = 2");
+    session().enter("theme_select");
+    session().wait(300ms);
+    drag(-300);
+    ASSERT_EQ(pageShown(), 2);
+    EXPECT_THAT(look(), AllOf(ShowsImage("lock.png"), ShowsImage("black2.png")));
+    session().tap(kSelect);
+    session().wait(1500ms);
+    EXPECT_THAT(look(), InScene("theme_select"));
+    EXPECT_EQ(game().db.ambienceInUse().background, 1);
+}
+
 TEST_F(ThemeSelect, ShortDragsReturnAndTheEndsResist) {
     drag(-200);
     EXPECT_EQ(pageShown(), 1);

@@ -35,6 +35,18 @@ TEST_F(MapEconomy, AStateThatCostsTooMuchIsRefusedWithTheShortfall) {
     EXPECT_EQ(game().db.balance(), 200);
 }
 
+TEST_F(MapEconomy, ABalancePastThirtyTwoBitsBuysAStateThatHoldsNoOne) {
+    sql("INSERT INTO soldi (num) VALUES (3000000000)");
+    sql("UPDATE stati SET sbloccato = 2 WHERE id = 3");
+    openMap();
+    openState(kBrasile);
+    EXPECT_THAT(look(), AllOf(ShowsText("3000000200 x"), ShowsText("Unblock")));
+    pressText("Unblock");
+    pressText("Confirm");
+    EXPECT_EQ(game().db.balance(), 3'000'000'200 - 1000);
+    EXPECT_TRUE(game().db.get_stato_percorso(kBrasile)->sbloccato);
+}
+
 TEST_F(MapEconomy, AnUnlockThatCannotBeStoredChangesNothing) {
     refuse("UPDATE ON stati");
     buyHome();
