@@ -9,25 +9,18 @@ namespace kit {
 namespace {
 
 constexpr float kWordsSize = 12;
-constexpr float kSmallestWordsSize = 9;
-/// Within the icon's height, with a little to spare.
-constexpr float kWordsHeight = 36;
 
 }  // namespace
 
 ObjectiveRow::ObjectiveRow(Group& parent, const data::Objective& objective,
                            const std::string& words, float width, bool done)
     : Gruppo(parent) {
-    // Wrapped only when it must be, so that its box is no wider than its words; made smaller
-    // where a language's words would make the row taller than its icon.
+    // Wrapped only when it must be, so that its box is no wider than its words; a row of wrapped
+    // words grows to hold them.
     const float room = width - 110;
-    Typesetter& typesetter = runtime().typesetter();
-    float size = kWordsSize;
-    for (; size > kSmallestWordsSize; size -= 0.5F) {
-        if (typesetter.layOut(words, {{kGameFont, size}, room})->size.height <= kWordsHeight) break;
-    }
-    const bool fits = typesetter.layOut(words, {{kGameFont, size}})->size.width <= room;
-    TextObject& tx2 = creaTextGroup(*this, words, size, kWhite, fits ? 0 : room);
+    const bool fits =
+        runtime().typesetter().layOut(words, {{kGameFont, kWordsSize}})->size.width <= room;
+    TextObject& tx2 = creaTextGroup(*this, words, kWordsSize, kWhite, fits ? 0 : room);
     const float height = std::max(40.0F, tx2.height());
     const float middle = height / 2;
     at(tx2, 0, middle).setLeft(50);

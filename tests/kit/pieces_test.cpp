@@ -11,13 +11,23 @@ namespace {
 
 using PiecesTest = EmptyScene;
 
-TEST_F(PiecesTest, AnObjectiveKeepsItsWordsWithinItsRow) {
+TEST_F(PiecesTest, AnObjectiveRowGrowsWithItsWrappedWordsAndCentresEveryPieceOnIt) {
     const data::Objective objective{};
-    for (const std::string words : {"Score 100", "Erziele 225 Punkte mit einem Ball, bitte"}) {
+    for (const std::string words :
+         {"Score 100",
+          "Erziele mindestens 225 Punkte mit einem einzigen Ball, bevor die Zeit "
+          "abgelaufen ist"}) {
+        SCOPED_TRACE(words);
         const ObjectiveRow& row = at(scene.add<ObjectiveRow>(objective, words, 220, false), 0, 0);
         const Box text = row.readableParts()[0];
-        EXPECT_LE(text.height(), 40) << words;
-        EXPECT_LE(text.right, row.box().right - 60) << words;
+        TextObject& wrapped = creaTextGroup(scene, words, 12, kWhite, 110);
+        EXPECT_NEAR(text.height(), wrapped.height(), 0.01) << "wrapped at its width less 110";
+        EXPECT_LE(text.width(), 110.01);
+        EXPECT_NEAR(row.box().height(), std::max(40.0F, text.height()), 0.01);
+        for (const auto& piece : row.children()) {
+            EXPECT_NEAR(piece->screenBox().centre().y, row.box().centre().y, 0.01);
+        }
+        wrapped.remove();
     }
 }
 

@@ -69,9 +69,9 @@ void FineGroup::addResults() {
     }
 
     const data::TestiLivelli labels = scene_.game.db.scoreTexts(scene_.language);
-    at(creaInfoPunt(*this, labels.points, end_.points), 54, 215);
-    at(creaInfoPunt(*this, labels.rec, end_.record), 150, 215);
-    at(creaInfoPunt(*this, labels.shot, end_.best), 246, 215);
+    at(creaInfoPunt(*this, labels.points, end_.points), 51, 215);
+    at(creaInfoPunt(*this, labels.rec, end_.record), 147, 215);
+    at(creaInfoPunt(*this, labels.shot, end_.best), 243, 215);
 }
 
 Image& FineGroup::addButton(std::string_view file, float x) {

@@ -68,7 +68,7 @@ Gruppo& creaInfoPunt(Group& parent, const std::string& label, std::int64_t value
     auto& cell = parent.add<FixedGroup>(kCell.width, kCell.height);
     creaRect(cell, kCell.width, kCell.height).setStroke(1, app_color);
     shrinkToWidth(at(creaText(cell, label, 16), kCell.width / 2, 11), kCell.width - 10);
-    shrinkToWidth(at(creaText(cell, std::to_string(value), 18), kCell.width / 2, 29), kCell.width);
+    shrinkToWidth(at(creaText(cell, std::to_string(value), 18), kCell.width / 2, 25), kCell.width);
     return cell;
 }
 

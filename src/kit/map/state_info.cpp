@@ -85,7 +85,7 @@ TextObject& StateInfo::fillRow(const std::string& words, const std::string& valu
 
 void StateInfo::showPrice(int price, const data::TestiVari& texts) {
     prezzo_label = fillRow(texts.prezzo, timesLabel(price), goldenBall(lastRow_, 30));
-    const float top = lastRow_.box().bottom + 7;
+    const float top = lastRow_.box().bottom + 10;
     tasto_sbloc = at(unlockButton(lastRow_, texts), _W / 4, 0);
     tasto_sbloc->setTop(top);
 }

@@ -79,7 +79,7 @@ private:
 
     void ballLimit() {
         makeRoomFor(picture("palle_sp.png", {195, 40}, {102.5F, _H - 25}));
-        heading(texts_.modalita_palloni, rgb(83, 143, 253));
+        heading(texts_.modalita_palloni, rgb(23, 33, 203));
         paragraph(texts_.modalita_palloni1, 50);
     }
 

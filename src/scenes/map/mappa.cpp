@@ -81,9 +81,8 @@ void Mappa::esciMappa(const std::string& nextScene) {
     // If this fails the map merely opens where it was left the time before.
     static_cast<void>(game.db.saveMapView(gr_.zoom(), gr_.mappa().x(), gr_.mappa().y()));
 
-    background2_.leave({.scene = nextScene, .delay = 200ms, .y = 0, .lastly = [this] {
-                            game.loading.l2.setAlpha(1);
-                        }});
+    background2_.leave(
+        {.scene = nextScene, .delay = 200ms, .lastly = [this] { game.loading.l2.setAlpha(1); }});
     tween(back_).to({.y = kBackButtonY - 150}, 150ms);
     tween(gr_).to({.alpha = 0}, 200ms, inExpo);
     tween(blue_).wait(200ms).to({.y = _H * 1.5F, .alpha = 0}, 200ms, inExpo);

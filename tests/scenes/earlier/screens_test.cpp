@@ -51,6 +51,9 @@ const std::vector<Known> kKnown{
     {"level_time", "end", "time_title", "overlaps", "goals_text",
      "the pictures' clear margins meet; the letters stand apart"},
     {"level_time_points", "end", kScore, "crosses the edge of", "fine_ground", kOnTheBand},
+    {"riodejaneiro", "end", "^[0-9]+$", "overlaps", "[^0-9]",
+     "a cell's value is centred 14 below its label, nearer than their lines; the letters stand "
+     "apart"},
     {"prova_facebook2", "tutorial", "", "", "^panel$|back_classifica",
      "the card's words lie by their arrows on the dimmed hub, across its panels"},
 };

@@ -1,3 +1,5 @@
+#include <tuple>
+
 #include "tests/scenes/map/map_test.hpp"
 
 namespace scenes {
@@ -26,6 +28,19 @@ TEST_F(MapViews, TheBackKeyClosesOneThingAtATime) {
     EXPECT_FALSE(game().loading.t);
     back();
     EXPECT_TRUE(soon(InScene("level_select")));
+}
+
+TEST_F(MapViews, LeavingDrawsTheCurtainOverTheWholeScreen) {
+    inBothLayouts([this] {
+        openMap();
+        back();
+        const playtest::Look leaving = look();
+        ASSERT_THAT(leaving, InScene("mappa"));
+        const engine::Box curtain = leaving.image("Loading.png").value().visible;
+        EXPECT_EQ(std::tuple(curtain.left, curtain.top, curtain.right, curtain.bottom),
+                  std::tuple(0.0F, 0.0F, leaving.screen.width, leaving.screen.height));
+        EXPECT_TRUE(soon(InScene("level_select")));
+    });
 }
 
 TEST_F(MapViews, AHelpIsArmedForOnePanelAndSpentOnlyByPlaying) {
