@@ -43,10 +43,10 @@ protected:
         ASSERT_TRUE(soon(ShowsDialog(_)));
     }
 
-    /// Logs in at the mode choice, as Ann.
-    void logIn() {
+    /// Logs in at the mode choice.
+    void logIn(const std::string& name = "Ann") {
         startLogin();
-        session().answer("Ann");
+        session().answer(name);
         ASSERT_TRUE(session().waitUntil([&] { return game().online.facebook.my_login; }, 5s));
     }
 

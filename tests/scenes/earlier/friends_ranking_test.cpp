@@ -1,5 +1,8 @@
+#include <list>
+
 #include "scenes/earlier/social/ranking_list.hpp"
 #include "server/avatar.hpp"
+#include "server/server.hpp"
 #include "tests/scenes/earlier/earlier_test.hpp"
 #include "tests/scenes/earlier/find_node.hpp"
 
@@ -312,6 +315,63 @@ TEST_F(FriendsRanking, TheSpinnerGoesWhenTheRankingHearsAnotherScenesLogin) {
     session().holdAnswers(false);
     ASSERT_TRUE(soon(ShowsImage(kRankingButton)));
     EXPECT_FALSE(session().activityShown());
+}
+
+/// A game of its own on the same server.
+class Player : public EarlierTest {
+public:
+    explicit Player(const server::Server& server) { options.server = server.address(); }
+
+    using EarlierTest::logIn;
+
+private:
+    void TestBody() override {}
+};
+
+/// The friends ranking on the game's own server, where every player is everyone's friend.
+class FriendsRankingOnOwnServer : public EarlierTest {
+protected:
+    FriendsRankingOnOwnServer() { options.server = server.address(); }
+
+    /// The rank at the left end of the list's row, while it is in sight.
+    std::optional<engine::Box> row(int rank) {
+        for (const playtest::Seen& text : look().texts) {
+            if (text.name == std::to_string(rank) && text.box.left < 100) return text.box;
+        }
+        return std::nullopt;
+    }
+
+    support::TempDir serverDir;
+    server::Server server{{.dataDir = serverDir.path()}};
+};
+
+TEST_F(FriendsRankingOnOwnServer, ANewcomerComesInBelowTheLastRowAndTheRowsStay) {
+    logIn("Ann");
+    std::list<Player> friends;
+    for (const char* name : {"Bob", "Cy"}) friends.emplace_back(server).logIn(name);
+    session().enter(kRanking);
+    if (soon(ShowsDialog("Login"), 2s)) session().answer("Ann");
+    ASSERT_TRUE(soon(ShowsImage(kRankingButton)));
+    session().wait(800ms);
+    session().tapImage(kRankingButton);
+    ASSERT_TRUE(session().waitUntil([&] { return row(3).has_value(); }, 5s));
+    session().wait(1s);
+    const auto first = row(1);
+    ASSERT_TRUE(first);
+    EXPECT_FALSE(row(4));
+
+    friends.emplace_back(server).logIn("Dan");
+    ASSERT_TRUE(session().waitUntil([&] { return row(4).has_value(); }, 35s));
+    session().wait(500ms);
+    const auto top = row(1);
+    ASSERT_TRUE(top) << "row 1 has left the top";
+    EXPECT_NEAR(top->top, first->top, 0.5F);
+    const auto fourth = row(4);
+    ASSERT_TRUE(fourth);
+    EXPECT_NEAR(fourth->top, first->top + 3 * RankingList::kRowHeight, 0.5F);
+    const float middle = fourth->centre().y;
+    const float half = RankingList::kRowHeight / 2;
+    EXPECT_THAT(read({0, middle - half, kW, middle + half}), HasSubstr("Dan;"));
 }
 
 }  // namespace

@@ -47,13 +47,17 @@ StandingsRow& RankingList::addRow(const data::User& user, int position, int slot
     return row;
 }
 
-void RankingList::stretchBack(int slots) {
-    const float height = kRowHeight * static_cast<float>(slots);
-    if (height <= back.height()) return;
+void RankingList::addNewcomer(const data::User& user, int position) {
     // The list is placed by its centre, and a longer one must not climb.
     const float top = box().top;
-    back.aggiorna(_W - 120, height);
+    addRow(user, position, static_cast<int>(table.size()) + 2);
+    stretchBack(static_cast<int>(table.size()) + 1);
     setTop(top);
+}
+
+void RankingList::stretchBack(int slots) {
+    const float height = kRowHeight * static_cast<float>(slots);
+    if (height > back.height()) back.aggiorna(_W - 120, height);
 }
 
 Box RankingList::edges() const {
@@ -80,11 +84,7 @@ void RankingList::aggiorna(const std::vector<data::User>& users) {
             pos1[i] = position;
             shown = true;
         }
-        // A newcomer comes in one slot below the last row.
-        if (!shown) {
-            addRow(user, position, static_cast<int>(table.size()) + 2);
-            stretchBack(static_cast<int>(table.size()) + 1);
-        }
+        if (!shown) addNewcomer(user, position);
     }
     for (std::size_t i = 0; i < table.size(); ++i) {
         tween(*table[i]).to({.y = slotCentre(pos1[i])}, 300ms, inExpo);

@@ -33,6 +33,8 @@ public:
 
 private:
     kit::StandingsRow& addRow(const data::User& user, int position, int slot);
+    /// In the empty slot below the last row, leaving the rows where they are on the screen.
+    void addNewcomer(const data::User& user, int position);
     /// Makes the back reach down over this many slots, if it does not already.
     void stretchBack(int slots);
     /// Where the rows lie on the screen, by which the list is held within its bounds.
