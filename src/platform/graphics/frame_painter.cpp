@@ -33,6 +33,32 @@ float textMagnification(float wanted) {
     return std::clamp(std::exp2(step / kStepsPerDoubling), 0.25F, 8.0F);
 }
 
+/// The part of `kept` whose texels on the sheet the mask reached; nothing for none. The copy to
+/// the screen lies a fraction of a pixel off the sheet's texels and reads the nearest one, so a
+/// copy of all of `kept` would show, along its edges, texels that the mask never covered.
+std::optional<Box> reachedPart(const Transform& toSheet, const Box& kept) {
+    // Against ties between an edge and the centre of a texel, or a point that is read.
+    constexpr float kHair = 0.02F;
+    Box reached;
+    if (isUpright(toSheet)) {
+        // The texels whose centres the mask covered.
+        const Box on = toSheet.apply(kept);
+        const auto start = [](float edge) { return std::ceil(edge - 0.5F + kHair) + kHair; };
+        const auto end = [](float edge) { return std::floor(edge + 0.5F - kHair) - kHair; };
+        reached = {start(on.left), start(on.top), end(on.right), end(on.bottom)};
+        if (reached.width() <= 0 || reached.height() <= 0) return {};
+        return toSheet.inverse().apply(reached);
+    }
+    // Turned, a texel that is read has its centre within half a diagonal of the point read.
+    constexpr float kHalfDiagonal = 0.7072F + kHair;
+    const Size drawn = drawnSize(toSheet);
+    const Vec2 inset{kHalfDiagonal / drawn.width, kHalfDiagonal / drawn.height};
+    reached = {kept.left + inset.x, kept.top + inset.y, kept.right - inset.x,
+               kept.bottom - inset.y};
+    if (reached.width() <= 0 || reached.height() <= 0) return {};
+    return reached;
+}
+
 }  // namespace
 
 FramePainter::FramePainter(const Viewport& viewport, TextureStore& textures, MaskSheets& sheets,
@@ -242,12 +268,9 @@ void FramePainter::popMask() {
     layers_.pop_back();
     if (!open.sheet) return;
 
-    const Transform toPixels = layers_.back().toPixels * open.place;
     if (open.texture->bands.empty()) {
-        // A hair smaller, so that no pixel on the edge is shown which the mask did not reach.
-        const Size drawn = drawnSize(toPixels);
-        const Box shown = open.texture->kept.grown(-0.02F / std::min(drawn.width, drawn.height));
-        copyFromSheet(open, inner, shown);
+        const auto reached = reachedPart(inner.toPixels * open.place, open.texture->kept);
+        if (reached) copyFromSheet(open, inner, *reached);
     }
     for (const Box& band : open.texture->bands) copyFromSheet(open, inner, band);
 }

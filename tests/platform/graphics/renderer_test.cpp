@@ -338,6 +338,45 @@ TEST_F(Drawing, AMaskThatOnlyMovesKeepsItsSheet) {
     }
 }
 
+/// The software driver cuts a mask into rows of texels, and shows it with jagged edges.
+TEST_F(Drawing, AMaskShowsAllWithinItsEdgeAndNothingBeyond) {
+    // A mask of 81.2 pixels, at places a tenth of a pixel apart, upright and turned: the copy from
+    // the sheet meets the mask's edge at every fraction of a pixel.
+    constexpr float kSide = 40.6F;
+    constexpr float kRadius = 38 * kSide / 40;
+    const auto masked = [&](const std::string& mask, Box box, const Transform& transform) {
+        return frame([&] {
+            rect(kScreen, rgb(0, 0, 255));
+            painter->pushMask(*media->picture(mask), box, transform);
+            rect(kScreen, rgb(255, 0, 0));
+            painter->popMask();
+        });
+    };
+    for (const float angle : {0.0F, 17.0F}) {
+        for (int step = 0; step < 10; ++step) {
+            const Vec2 centre{50 + 0.05F * static_cast<float>(step), 25.02F};
+            const Bitmap screen = masked("disc.png", Box::around({}, {kSide, kSide}),
+                                         Transform::placing(centre, angle, {1, 1}));
+            for (int y = 0; y < screen.height(); ++y) {
+                for (int x = 0; x < screen.width(); ++x) {
+                    const auto distance = static_cast<float>(
+                        std::hypot(x + 0.5F - 2 * centre.x, y + 0.5F - 2 * centre.y));
+                    if (std::abs(distance - kRadius) < 2) continue;
+                    ASSERT_EQ(screen.at(x, y), distance < kRadius ? kRed : kBlue)
+                        << x << "," << y << " at " << angle << " degrees, step " << step;
+                }
+            }
+        }
+    }
+
+    // White up to its left edge, which starts at 20.4 pixels.
+    const Bitmap screen = masked("edge.png", {10.2F, 10, 30.2F, 20}, {});
+    EXPECT_EQ(screen.at(20, 20), kRed);
+    EXPECT_EQ(screen.at(20, 39), kRed);
+    EXPECT_EQ(screen.at(19, 30), kBlue);
+    EXPECT_EQ(screen.at(20, 40), kBlue);
+}
+
 TEST(SmallPictures, ShareTexturesWithSmallFiguresAndShowNoNeighbour) {
     const auto colourOf = [](int i) {
         return Pixel{static_cast<std::uint8_t>(25 * i), static_cast<std::uint8_t>(255 - 25 * i),
