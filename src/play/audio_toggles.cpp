@@ -13,8 +13,8 @@ AudioToggles::AudioToggles(Scene& scene, Group& panel, TouchTracker& tracker, Fi
       places_(places),
       soundOn_(effects.effectsOn()),
       musicOn_(scene.game.db.volume().song),
-      sound_(make(Kind::Sound, soundOn_, places.sound + Vec2{-100, -100})),
-      music_(make(Kind::Music, musicOn_, places.music + Vec2{100, -100})) {
+      sound_(make(Kind::Sound, soundOn_, places.sound + Vec2{-100, -100}, places.size)),
+      music_(make(Kind::Music, musicOn_, places.music + Vec2{100, -100}, places.size)) {
     sound_->setAlpha(0);
     music_->setAlpha(0);
 }
@@ -36,11 +36,11 @@ void AudioToggles::stopListening() {
     musicPress_.cancel();
 }
 
-Image& AudioToggles::make(Kind kind, bool on, Vec2 place) {
+Image& AudioToggles::make(Kind kind, bool on, Vec2 place, float size) {
     const char* file = kind == Kind::Sound
                            ? (on ? "ambience/tasto_sound.png" : "ambience/tasto_sound_off.png")
                            : (on ? "ambience/tasto_music.png" : "ambience/tasto_music_off.png");
-    return at(createImage(panel_, file, places_.size, places_.size), place.x, place.y);
+    return at(createImage(panel_, file, size, size), place.x, place.y);
 }
 
 void AudioToggles::flip(Kind kind) {
@@ -54,7 +54,9 @@ void AudioToggles::flip(Kind kind) {
     tween(*toggle).to({.scale = 1}, 100ms).then([this, kind, &toggle] {
         const bool nowOn = kind == Kind::Sound ? soundOn_ : musicOn_;
         toggle->remove();
-        toggle = make(kind, nowOn, kind == Kind::Sound ? places_.sound : places_.music);
+        const bool larger = kind == Kind::Music && nowOn && places_.musicBackOn;
+        toggle = make(kind, nowOn, kind == Kind::Sound ? places_.sound : places_.music,
+                      larger ? *places_.musicBackOn : places_.size);
         if (listening_) listen();
     });
 }

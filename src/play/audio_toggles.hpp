@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/audio.hpp"
 #include "play/fixed_sounds.hpp"
 #include "play/touch_tracker.hpp"
@@ -15,6 +17,8 @@ public:
         Vec2 sound;
         Vec2 music;
         float size = 50;
+        /// Where set, a music switch that a tap turns back on comes back at this size.
+        std::optional<float> musicBackOn;
     };
 
     AudioToggles(Scene& scene, Group& panel, TouchTracker& tracker, FixedSounds& effects,
@@ -34,7 +38,7 @@ public:
 private:
     enum class Kind { Sound, Music };
 
-    Image& make(Kind kind, bool on, Vec2 place);
+    Image& make(Kind kind, bool on, Vec2 place, float size);
     void flip(Kind kind);
     void apply(Kind kind, bool on);
 
