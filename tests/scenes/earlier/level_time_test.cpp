@@ -307,6 +307,33 @@ TEST_F(TimeModes, ABeatenRecordIsDrawnAgainAtEachModesOwnGap) {
     }
 }
 
+// Three goals of 32 points each: the goals mode counts a tick past its third goal, while the
+// points mode stops on the third, which already shows all 96.
+TEST_F(TimeModes, TheGoalsCountUpBeepsOnceMoreThanThePointsOne) {
+    const struct {
+        const char* scene;
+        data::RecordRow record;
+        int stored;
+        long beeps;
+    } modes[] = {
+        {"level_time", data::RecordRow::TimeGoals, 3, 4},
+        {"level_time_points", data::RecordRow::TimePoints, 96, 3},
+    };
+    for (const auto& [scene, record, stored, beeps] : modes) {
+        SCOPED_TRACE(scene);
+        session().enter(scene);
+        session().wait(300ms);
+        if (std::string_view(scene) == "level_time") startTime();
+        for (int goal = 0; goal < 3; ++goal) score();
+        playOut();
+        ASSERT_EQ(game().db.record(record), stored);
+        look();
+        ASSERT_TRUE(soon(ShowsImage("ambience/record_ok.png"), 10s));
+        session().wait(1s);
+        EXPECT_EQ(std::ranges::count(look().sounds, "beep.caf"), beeps);
+    }
+}
+
 TEST_F(TimeModes, ThePointsNumberStandsTenRightOfItsLabelThenFiveOnceRedrawn) {
     session().enter("level_time_points");
     session().wait(300ms);

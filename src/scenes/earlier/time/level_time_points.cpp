@@ -61,6 +61,7 @@ TimeMode pointsMode(const game::Game& game, Size screen) {
                     .bestLabel = {110, 23.1F},
                     // A beaten points record is drawn further from its label than the goals one.
                     .newRecordGap = 10},
+            .countEnd = CountEnd::OnScore,
             .feats = kPointsFeats};
 }
 

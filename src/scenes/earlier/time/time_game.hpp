@@ -66,6 +66,8 @@ struct TimeMode {
     /// The HUD leaves the screen during a pause.
     bool hudLeavesOnPause;
     TimeEndFigures end;
+    /// The goals mode counts a tick past its last goal; the points mode stops on its points.
+    kit::CountEnd countEnd = kit::CountEnd::AfterLastGoal;
     TimeFeats feats;
 };
 
