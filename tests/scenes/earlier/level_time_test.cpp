@@ -392,13 +392,70 @@ TEST_F(TimeModes, APointsGoalAfterThreeCrossbarHitsUnlocksTheThirdField) {
     crossLine(200, 400);
     ASSERT_TRUE(soon(ShowsImage("ambience/background_menu_3.png")));
     EXPECT_TRUE(game().db.fieldUnlocked(3));
+    session().wait(300ms);
+    const Vec2 resume{kW / 2 + 75, kH / 2 + 25};
+    const auto beneath = look().image("ambience/tasto_resume.png");
+    ASSERT_TRUE(beneath) << "the pause panel has come in beneath the screen";
+    EXPECT_EQ(beneath->box.centre(), resume);
+    session().tap(resume);
+    ASSERT_TRUE(soon(ShowsImage("ambience/tasto_back.png"), 9s));
+    session().wait(300ms);
+    EXPECT_FALSE(playing()) << "but only the back arms it";
+    session().tapImage("ambience/tasto_back.png");
+    // Its swell and its slide away, with no wait for the panel to come.
+    session().wait(400ms);
+    session().tap(resume);
+    session().wait(300ms);
+    EXPECT_TRUE(playing());
+}
+
+TEST_F(TimeModes, AFieldWonAtThePointsEndBringsThePausePanelInUnarmedBeneathTheEnd) {
+    session();
+    sql("UPDATE ambientation_of_game_000 SET sbloccato = 1 WHERE id = 3");
+    session().enter("level_time_points");
+    session().wait(300ms);
+    score();
+    hitCrossbarTimes(20);
+    playOut();
+    ASSERT_TRUE(soon(ShowsImage("ambience/background_menu_5.png"), 15s));
+    session().wait(300ms);
+    const Vec2 resume{kW / 2 + 75, kH / 2 + 25};
+    const auto beneath = look().image("ambience/tasto_resume.png");
+    ASSERT_TRUE(beneath) << "the pause panel has come in beneath the end";
+    EXPECT_EQ(beneath->box.centre(), resume);
     ASSERT_TRUE(soon(ShowsImage("ambience/tasto_back.png"), 9s));
     session().wait(300ms);
     session().tapImage("ambience/tasto_back.png");
-    session().wait(600ms);
-    session().tapImage("ambience/tasto_resume.png");
+    ASSERT_TRUE(soon(ShowsImage("ambience/tasto_retry.png")));
     session().wait(300ms);
-    EXPECT_TRUE(playing());
+    session().tap(resume);
+    session().wait(300ms);
+    EXPECT_FALSE(playing());
+    EXPECT_THAT(look(), InScene("level_time_points"));
+}
+
+// The goals mode dims the pitch behind its panel; the points mode's backdrop is the kit's clear
+// rectangle, which shows nothing at any alpha.
+TEST_F(TimeModes, OnlyTheGoalsModeDimsThePitchBehindItsPausePanel) {
+    for (const auto& [scene, dims] :
+         {std::pair{"level_time", true}, {"level_time_points", false}}) {
+        SCOPED_TRACE(scene);
+        session().enter(scene);
+        session().wait(300ms);
+        if (std::string_view(scene) == "level_time") startTime();
+        session().wait(300ms);
+        putBall({kW - 100, 100});
+        const auto pitch = [this] {
+            const platform::Bitmap shown = session().screen();
+            const platform::Pixel pixel = shown.at(shown.width() * 30 / 568, shown.height() / 2);
+            return pixel.r + pixel.g + pixel.b;
+        };
+        const int before = pitch();
+        session().tapImage("ambience/tasto_pausa.png");
+        session().wait(500ms);
+        EXPECT_EQ(pitch() < before, dims);
+        EXPECT_FALSE(playing());
+    }
 }
 
 }  // namespace
