@@ -21,8 +21,12 @@ public:
         std::optional<float> musicBackOn;
     };
 
+    /// When a tap acts: at the release of a press held on the switch, or at once as any finger
+    /// goes down on it, the switch then swelling and coming back before it shows its new state.
+    enum class Acts { OnRelease, OnPress };
+
     AudioToggles(Scene& scene, Group& panel, TouchTracker& tracker, FixedSounds& effects,
-                 const Places& places);
+                 const Places& places, Acts acts = Acts::OnRelease);
     AudioToggles(const AudioToggles&) = delete;
     ~AudioToggles();
 
@@ -39,6 +43,7 @@ private:
     enum class Kind { Sound, Music };
 
     Image& make(Kind kind, bool on, Vec2 place, float size);
+    Subscription answer(Image& toggle, Kind kind);
     void flip(Kind kind);
     void apply(Kind kind, bool on);
 
@@ -47,6 +52,7 @@ private:
     TouchTracker& tracker_;
     FixedSounds& effects_;
     Places places_;
+    Acts acts_;
     bool soundOn_;
     bool musicOn_;
     bool listening_ = false;

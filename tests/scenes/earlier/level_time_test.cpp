@@ -458,5 +458,32 @@ TEST_F(TimeModes, OnlyTheGoalsModeDimsThePitchBehindItsPausePanel) {
     }
 }
 
+// The points mode's switches act as a finger goes down on them and show their new state once they
+// have grown and come back; the goals mode's act at the release.
+TEST_F(TimeModes, ThePointsModesSwitchesActAtThePress) {
+    for (const auto& [scene, atPress] :
+         {std::pair{"level_time_points", true}, {"level_time", false}}) {
+        SCOPED_TRACE(scene);
+        sql("UPDATE vol_000 SET sound = 100, song = 100 WHERE id = 1");
+        session().enter(scene);
+        session().wait(300ms);
+        if (std::string_view(scene) == "level_time") startTime();
+        session().wait(300ms);
+        session().tapImage("ambience/tasto_pausa.png");
+        session().wait(500ms);
+        const Vec2 sound{kW / 2 - 30, kH / 2 - 50};
+        session().down(sound);
+        session().wait(100ms);
+        EXPECT_EQ(game().db.volume().sound, !atPress);
+        EXPECT_THAT(look(), ShowsImage("ambience/tasto_sound.png"));
+        session().up(sound);
+        session().wait(100ms);
+        EXPECT_FALSE(game().db.volume().sound);
+        session().wait(200ms);
+        EXPECT_THAT(look(), AllOf(ShowsImage("ambience/tasto_sound_off.png"),
+                                  Not(ShowsImage("ambience/tasto_sound.png"))));
+    }
+}
+
 }  // namespace
 }  // namespace scenes

@@ -28,6 +28,7 @@ TimeMode timeMode(const game::Game& game, Size screen) {
             .backdrop = {},
             .dimmedAfterUnlock = 0.2F,
             .panelUnderUnlock = false,
+            .switchesAct = play::AudioToggles::Acts::OnRelease,
             .hudLeavesOnPause = true,
             .end = {.record = game.db.record(data::RecordRow::TimeGoals),
                     .modeTotal = modeTotal,

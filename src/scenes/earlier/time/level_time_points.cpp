@@ -53,6 +53,7 @@ TimeMode pointsMode(const game::Game& game, Size screen) {
             .target = {.hitRadius = 15, .ringSize = 30},
             .backdrop = {.clear = true, .alpha = 0.5F, .in = 300ms, .out = 200ms},
             .panelUnderUnlock = true,
+            .switchesAct = play::AudioToggles::Acts::OnPress,
             .hudLeavesOnPause = false,
             .end = {.record = game.db.record(data::RecordRow::TimePoints),
                     .modeTotal = game.db.total(data::TotalRow::Time),

@@ -57,7 +57,7 @@ TimeGame::TimeGame(Group& view, game::Game& game, TimeMode mode)
           hidden(at(createImage(*this, "ambience/fischio_back.png", 200, 200), _W / 2, _H / 2))),
       fischio_(at(createImage(*this, "fischietto.png", 100, 70), _W + 50, _H / 2)),
       tracker_(*this),
-      pauseGroup_(*this, tracker_, sounds_, mode_.backdrop),
+      pauseGroup_(*this, tracker_, sounds_, mode_.backdrop, mode_.switchesAct),
       fineGroup_(add<TimeEndGroup>(mode_.end)),
       top_(add<Group>()),
       exit_(*this) {

@@ -65,6 +65,7 @@ struct TimeMode {
     float dimmedAfterUnlock;
     /// The panel comes in beneath an unlock screen instead, out of use until the screen closes.
     bool panelUnderUnlock;
+    play::AudioToggles::Acts switchesAct;
     /// The HUD leaves the screen during a pause.
     bool hudLeavesOnPause;
     TimeEndFigures end;

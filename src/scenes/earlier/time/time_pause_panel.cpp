@@ -16,7 +16,7 @@ PanelButton button(Group& panel, std::string_view file, Vec2 rest, Vec2 away) {
 }  // namespace
 
 TimePausePanel::TimePausePanel(Scene& scene, play::TouchTracker& tracker, play::FixedSounds& sounds,
-                               const PauseBackdrop& backdrop)
+                               const PauseBackdrop& backdrop, play::AudioToggles::Acts toggles)
     : group(scene.add<Group>()),
       look(backdrop),
       backdrop(hidden(backdrop.clear ? creaImmagineTrasparente(group)
@@ -29,7 +29,8 @@ TimePausePanel::TimePausePanel(Scene& scene, play::TouchTracker& tracker, play::
       toggles(scene, group, tracker, sounds,
               {.sound = {scene._W / 2 - 30, scene._H / 2 - 50},
                .music = {scene._W / 2 + 30, scene._H / 2 - 50},
-               .size = 40}) {}
+               .size = 40},
+              toggles) {}
 
 void TimePausePanel::open(float dimmed, std::function<void()> arrived) {
     tween(backdrop).to({.alpha = dimmed}, look.in);
