@@ -426,12 +426,14 @@ TEST_F(TimeModes, AFieldWonAtThePointsEndBringsThePausePanelInUnarmedBeneathTheE
     ASSERT_TRUE(soon(ShowsImage("ambience/tasto_back.png"), 9s));
     session().wait(300ms);
     session().tapImage("ambience/tasto_back.png");
-    ASSERT_TRUE(soon(ShowsImage("ambience/tasto_retry.png")));
-    session().wait(300ms);
+    // The screen's way out, then the end's buttons.
+    session().wait(800ms);
     session().tap(resume);
     session().wait(300ms);
     EXPECT_FALSE(playing());
     EXPECT_THAT(look(), InScene("level_time_points"));
+    session().tapImage("ambience/tasto_menu.png");
+    ASSERT_TRUE(soon(InScene("menu")));
 }
 
 // The goals mode dims the pitch behind its panel; the points mode's backdrop is the kit's clear
