@@ -16,11 +16,11 @@ PanelButton button(Group& panel, std::string_view file, Vec2 rest, Vec2 away) {
 }  // namespace
 
 TimePausePanel::TimePausePanel(Scene& scene, play::TouchTracker& tracker, play::FixedSounds& sounds,
-                               const PauseBackdrop& backdrop, play::AudioToggles::Acts toggles)
+                               const PauseBackdrop& behind, play::AudioToggles::Acts toggles)
     : group(scene.add<Group>()),
-      look(backdrop),
-      backdrop(hidden(backdrop.clear ? creaImmagineTrasparente(group)
-                                     : creaImmagineTrasparente2(group))),
+      look(behind),
+      backdrop(
+          hidden(look.clear ? creaImmagineTrasparente(group) : creaImmagineTrasparente2(group))),
       retry(button(group, "ambience/tasto_retry.png", {scene._W / 2 - 75, scene._H / 2 + 25},
                    {-250, 150})),
       menu(button(group, "ambience/tasto_menu.png", {scene._W / 2, scene._H / 2 + 25}, {0, -100})),

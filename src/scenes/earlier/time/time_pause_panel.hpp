@@ -30,7 +30,7 @@ struct PauseBackdrop {
 class TimePausePanel {
 public:
     TimePausePanel(kit::Scene& scene, play::TouchTracker& tracker, play::FixedSounds& sounds,
-                   const PauseBackdrop& backdrop, play::AudioToggles::Acts toggles);
+                   const PauseBackdrop& behind, play::AudioToggles::Acts toggles);
 
     engine::Group& group;
     const PauseBackdrop look;
