@@ -5,16 +5,17 @@
 namespace play {
 
 AudioToggles::AudioToggles(Scene& scene, Group& panel, TouchTracker& tracker, FixedSounds& effects,
-                           const Places& places)
+                           const Places& places, Acts acts)
     : scene_(scene),
       panel_(panel),
       tracker_(tracker),
       effects_(effects),
       places_(places),
+      acts_(acts),
       soundOn_(effects.effectsOn()),
       musicOn_(scene.game.db.volume().song),
-      sound_(make(Kind::Sound, soundOn_, places.sound + Vec2{-100, -100})),
-      music_(make(Kind::Music, musicOn_, places.music + Vec2{100, -100})) {
+      sound_(make(Kind::Sound, soundOn_, places.sound + Vec2{-100, -100}, places.size)),
+      music_(make(Kind::Music, musicOn_, places.music + Vec2{100, -100}, places.size)) {
     sound_->setAlpha(0);
     music_->setAlpha(0);
 }
@@ -25,9 +26,11 @@ AudioToggles::~AudioToggles() {
 }
 
 void AudioToggles::listen() {
+    // A handle let go leaves its listener on, and a switch must not answer twice.
+    stopListening();
     listening_ = true;
-    soundPress_ = pressToAct(tracker_, *sound_, [this] { flip(Kind::Sound); });
-    musicPress_ = pressToAct(tracker_, *music_, [this] { flip(Kind::Music); });
+    soundPress_ = answer(*sound_, Kind::Sound);
+    musicPress_ = answer(*music_, Kind::Music);
 }
 
 void AudioToggles::stopListening() {
@@ -36,14 +39,24 @@ void AudioToggles::stopListening() {
     musicPress_.cancel();
 }
 
-Image& AudioToggles::make(Kind kind, bool on, Vec2 place) {
+Image& AudioToggles::make(Kind kind, bool on, Vec2 place, float size) {
     const char* file = kind == Kind::Sound
                            ? (on ? "ambience/tasto_sound.png" : "ambience/tasto_sound_off.png")
                            : (on ? "ambience/tasto_music.png" : "ambience/tasto_music_off.png");
-    return at(createImage(panel_, file, places_.size, places_.size), place.x, place.y);
+    return at(createImage(panel_, file, size, size), place.x, place.y);
+}
+
+Subscription AudioToggles::answer(Image& toggle, Kind kind) {
+    if (acts_ == Acts::OnRelease) return pressToAct(tracker_, toggle, [this, kind] { flip(kind); });
+    return toggle.onTouch([this, kind](const Touch& touch) {
+        if (touch.began()) flip(kind);
+    });
 }
 
 void AudioToggles::flip(Kind kind) {
+    Subscription& press = kind == Kind::Sound ? soundPress_ : musicPress_;
+    // Until it has been swapped, the switch answers no other tap.
+    press.cancel();
     bool& on = kind == Kind::Sound ? soundOn_ : musicOn_;
     on = !on;
     apply(kind, on);
@@ -51,11 +64,14 @@ void AudioToggles::flip(Kind kind) {
     static_cast<void>(kind == Kind::Sound ? scene_.game.db.setSound(on)
                                           : scene_.game.db.setSong(on));
     Ref<Image>& toggle = kind == Kind::Sound ? sound_ : music_;
-    tween(*toggle).to({.scale = 1}, 100ms).then([this, kind, &toggle] {
+    Tween back = acts_ == Acts::OnPress ? pulse(*toggle) : tween(*toggle).to({.scale = 1}, 100ms);
+    back.then([this, kind, &toggle, &press] {
         const bool nowOn = kind == Kind::Sound ? soundOn_ : musicOn_;
         toggle->remove();
-        toggle = make(kind, nowOn, kind == Kind::Sound ? places_.sound : places_.music);
-        if (listening_) listen();
+        const bool larger = kind == Kind::Music && nowOn && places_.musicBackOn;
+        toggle = make(kind, nowOn, kind == Kind::Sound ? places_.sound : places_.music,
+                      larger ? *places_.musicBackOn : places_.size);
+        if (listening_) press = answer(*toggle, kind);
     });
 }
 

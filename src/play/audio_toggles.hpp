@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/audio.hpp"
 #include "play/fixed_sounds.hpp"
 #include "play/touch_tracker.hpp"
@@ -15,10 +17,16 @@ public:
         Vec2 sound;
         Vec2 music;
         float size = 50;
+        /// Where set, a music switch that a tap turns back on comes back at this size.
+        std::optional<float> musicBackOn;
     };
 
+    /// When a tap acts: at the release of a press held on the switch, or at once as any finger
+    /// goes down on it, the switch then swelling and coming back before it shows its new state.
+    enum class Acts { OnRelease, OnPress };
+
     AudioToggles(Scene& scene, Group& panel, TouchTracker& tracker, FixedSounds& effects,
-                 const Places& places);
+                 const Places& places, Acts acts = Acts::OnRelease);
     AudioToggles(const AudioToggles&) = delete;
     ~AudioToggles();
 
@@ -34,7 +42,8 @@ public:
 private:
     enum class Kind { Sound, Music };
 
-    Image& make(Kind kind, bool on, Vec2 place);
+    Image& make(Kind kind, bool on, Vec2 place, float size);
+    Subscription answer(Image& toggle, Kind kind);
     void flip(Kind kind);
     void apply(Kind kind, bool on);
 
@@ -43,6 +52,7 @@ private:
     TouchTracker& tracker_;
     FixedSounds& effects_;
     Places places_;
+    Acts acts_;
     bool soundOn_;
     bool musicOn_;
     bool listening_ = false;

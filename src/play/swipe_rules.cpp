@@ -28,11 +28,12 @@ ArcadeServe streamServe(engine::Random& random, Size screen, int goals, bool tab
     const auto inward = static_cast<float>(r - drop);
     float x = W - inward;
     const float y = static_cast<float>(drop) - 40;
+    // A ball drawn beyond the limit is held at it and loses spin; any ball at it drops straight.
     if (x < W / 2.5F) {
         x = W / 2.5F;
         torque -= 70;
-        return {{x, y}, {0, 2 * static_cast<float>(fall)}, torque};
     }
+    if (x == W / 2.5F) return {{x, y}, {0, 2 * static_cast<float>(fall)}, torque};
     const float base = tablet ? rule.tabletSpeed : rule.baseSpeed;
     const auto hurry = static_cast<float>(std::min(pace, 200));
     const Vec2 velocity{-(base - inward) - hurry / 2 * x / 240,

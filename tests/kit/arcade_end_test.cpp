@@ -71,17 +71,23 @@ protected:
     std::vector<std::int64_t> modeShown;
     std::vector<const FinishLineBar*> passed;
     int done = 0;
+    std::int64_t modeAtDone = 0;
 
-    std::unique_ptr<CountUp> countUp(int goals, int points) {
+    std::unique_ptr<CountUp> countUp(int goals, int points,
+                                     CountEnd end = CountEnd::AfterLastGoal) {
         CountUp::Hooks hooks{.milestone = [this](FinishLineBar& bar) { passed.push_back(&bar); },
                              .score =
                                  [this](int shown) {
                                      scores.push_back(shown);
                                      modeShown.push_back(modeBar.current());
                                  },
-                             .done = [this] { ++done; }};
+                             .done =
+                                 [this] {
+                                     ++done;
+                                     modeAtDone = modeBar.current();
+                                 }};
         return std::make_unique<CountUp>(runtime, goals, points, CountedBar{modeBar, {998}},
-                                         CountedBar{overallBar, {5000}}, hooks);
+                                         CountedBar{overallBar, {5000}}, hooks, end);
     }
 };
 
@@ -96,6 +102,29 @@ TEST_F(CountUpTest, TheBarsMoveBeforeTheScoreAndTheEndComesOnce) {
     EXPECT_EQ(modeBar.target(), 10000);
     EXPECT_EQ(overallBar.current(), 5003);
     EXPECT_EQ(done, 1);
+}
+
+TEST_F(CountUpTest, OneThatEndsOnTheScoreStopsAtTheFirstTickShowingItButNeverBeforeTheBars) {
+    const struct {
+        int goals;
+        int points;
+        std::vector<int> shown;
+    } games[] = {
+        {4, 100, {25, 50, 75, 100}},
+        {7, 250, {35, 70, 105, 140, 175, 210, 245, 250}},
+        {5, 9, {1, 2, 3, 4, 5, 6, 7, 8, 9}},
+        {5, 3, {1, 2, 3, 3, 3}},
+        {2, 0, {0, 0}},
+    };
+    for (const auto& [goals, points, shown] : games) {
+        scores.clear();
+        done = 0;
+        const auto counting = countUp(goals, points, CountEnd::OnScore);
+        run(1s);
+        EXPECT_EQ(scores, shown) << goals << " goals, " << points << " points";
+        EXPECT_EQ(done, 1);
+        EXPECT_EQ(modeAtDone, 998 + goals) << "the bars have counted every goal";
+    }
 }
 
 TEST_F(CountUpTest, NoGoalsCountNothing) {

@@ -58,6 +58,30 @@ TEST(StreamServe, TheTimeModesBallsComeAsTheirWorkedExamplesSay) {
     }
 }
 
+// On a 480 wide screen a draw of 288 lands a ball just at two fifths of the width, 289 beyond.
+TEST(StreamServe, ABallAtTheLimitDropsStraightAndOnlyOneDrawnBeyondItLosesSpin) {
+    constexpr int kGoals = 10;
+    for (const StreamServe* rule : {&kPointsServe, &kOlderServe, &kTimeServe}) {
+        for (const int draw : {288, 289}) {
+            std::uint64_t seed = 1;
+            while (engine::Random(seed).between(1, rule->widestDraw) != draw) ++seed;
+            // The draws in their order: the place, the fall, the spin.
+            engine::Random replay(seed);
+            replay.between(1, rule->widestDraw);
+            const int pace = kGoals + rule->headStart;
+            const int fall =
+                replay.between(rule->slowFallLow * pace / 10, rule->slowFallHigh * pace / 10);
+            const int spin = replay.between(rule->torque.first, rule->torque.second);
+
+            engine::Random random(seed);
+            const ArcadeServe serve = streamServe(random, {480, 320}, kGoals, false, *rule);
+            EXPECT_EQ(serve.from, (Vec2{192, -40})) << draw;
+            EXPECT_EQ(serve.velocity, (Vec2{0, 2.0F * static_cast<float>(fall)})) << draw;
+            EXPECT_EQ(serve.torque, static_cast<float>(draw == 288 ? spin : spin - 70)) << draw;
+        }
+    }
+}
+
 TEST(StreamServe, BallsFallFasterWithGoalsAndThePointsArcadeLiftsThem) {
     engine::Random random(11);
     for (int ball = 0; ball < 300; ++ball) {

@@ -17,8 +17,8 @@ Millis CountUpPace::intervalFor(int goals) const {
     return fast;
 }
 
-int countedScore(int tick, int goals, int points) {
-    if (tick > goals || goals <= 0) return points;
+int countedScore(int tick, int goals, int points, CountEnd end) {
+    if (goals <= 0 || (end == CountEnd::AfterLastGoal && tick > goals)) return points;
     // Fewer points than goals still count up, a point a tick.
     return std::min(std::max(1, points / goals) * tick, points);
 }
@@ -29,16 +29,16 @@ int beepChannel(const Audio& audio) {
 }
 
 CountUp::CountUp(Runtime& runtime, int goals, int points, CountedBar mode, CountedBar overall,
-                 Hooks hooks, CountUpPace pace)
+                 Hooks hooks, CountEnd end, CountUpPace pace)
     : Owner(runtime),
       goals_(goals),
       points_(points),
+      end_(end),
       mode_(mode),
       overall_(overall),
       hooks_(std::move(hooks)) {
     if (goals_ <= 0) return;
-    every(
-        pace.intervalFor(goals_), [this] { tick(); }, goals_ + 1);
+    timer_ = every(pace.intervalFor(goals_), [this] { tick(); });
 }
 
 void CountUp::tick() {
@@ -47,8 +47,17 @@ void CountUp::tick() {
         advance(mode_);
         advance(overall_);
     }
-    if (hooks_.score) hooks_.score(countedScore(ticks_, goals_, points_));
-    if (ticks_ == goals_ + 1 && hooks_.done) hooks_.done();
+    const int shown = countedScore(ticks_, goals_, points_, end_);
+    if (hooks_.score) hooks_.score(shown);
+    if (!ends(shown)) return;
+    timer_.cancel();
+    if (hooks_.done) hooks_.done();
+}
+
+bool CountUp::ends(int shown) const {
+    if (end_ == CountEnd::AfterLastGoal) return ticks_ == goals_ + 1;
+    // What follows the end reads the bars, so they must have counted every goal by then.
+    return shown == points_ && ticks_ >= goals_;
 }
 
 void CountUp::advance(CountedBar& counted) {

@@ -20,9 +20,17 @@ struct CountUpPace {
     Millis intervalFor(int goals) const;
 };
 
-/// The score shown after `tick` of the count-up's `goals` + 1 ticks: it grows by the points of an
-/// average goal and ends on the points.
-int countedScore(int tick, int goals, int points);
+/// When the count-up stops.
+enum class CountEnd {
+    /// On the tick after the last goal, which shows the whole score.
+    AfterLastGoal,
+    /// On the first tick that shows the whole score, once the bars have moved by every goal.
+    OnScore,
+};
+
+/// The score shown after `tick`: it grows by the points of an average goal, never past the points,
+/// and the tick after the last goal of a count-up that ends there shows them all.
+int countedScore(int tick, int goals, int points, CountEnd end = CountEnd::AfterLastGoal);
 
 /// Where the count-up's beep goes: the first of the four channels that is free, else the fifth.
 int beepChannel(const Audio& audio);
@@ -33,9 +41,9 @@ struct CountedBar {
     TenfoldTally tally;
 };
 
-/// The count-up of the end of a points arcade or time game. On every tick both bars move on by a
-/// goal, raising their target and flashing when they pass it, and then the score grows; the tick
-/// after the last goal shows the whole score. It stops when it is destroyed.
+/// The count-up of the end of a points arcade or time game. On every tick until the last goal both
+/// bars move on by a goal, raising their target and flashing when they pass it, and then the score
+/// grows, until the tick on which it ends. It stops when it is destroyed.
 class CountUp : public Owner {
 public:
     struct Hooks {
@@ -48,7 +56,7 @@ public:
     };
 
     CountUp(Runtime& runtime, int goals, int points, CountedBar mode, CountedBar overall,
-            Hooks hooks, CountUpPace pace = {});
+            Hooks hooks, CountEnd end = CountEnd::AfterLastGoal, CountUpPace pace = {});
 
     const TenfoldTally& mode() const { return mode_.tally; }
     const TenfoldTally& overall() const { return overall_.tally; }
@@ -56,13 +64,16 @@ public:
 private:
     void tick();
     void advance(CountedBar& bar);
+    bool ends(int shown) const;
 
     int goals_;
     int points_;
+    CountEnd end_;
     int ticks_ = 0;
     CountedBar mode_;
     CountedBar overall_;
     Hooks hooks_;
+    Timer timer_;
 };
 
 }  // namespace kit

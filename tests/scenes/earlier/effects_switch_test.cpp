@@ -75,7 +75,9 @@ protected:
     }
 
     void pause() {
-        session().tapImage("tasto_pausa.png");
+        // The time modes draw their own.
+        const bool own = session().glance().image("ambience/tasto_pausa.png").has_value();
+        session().tapImage(own ? "ambience/tasto_pausa.png" : "tasto_pausa.png");
         session().wait(400ms);
     }
     void resume() {
@@ -174,6 +176,36 @@ TEST_F(EffectsSwitch, ThePauseTogglesSwitchThemAtOnce) {
     awaitBallOut();
     kickAway();
     EXPECT_THAT(look().sounds, IsEmpty());
+}
+
+// Turned off and on again, the music switch of two arcades comes back larger than it was built;
+// the sound switch keeps its size whatever it shows.
+TEST_F(EffectsSwitch, AMusicSwitchTurnedBackOnTakesItsScenesSize) {
+    const struct {
+        const char* scene;
+        float built;
+        float backOn;
+    } scenes[] = {
+        {"level_arcade ultima  copia", 50, 60}, {"level_arcade - Copia", 50, 60},
+        {"level_arcade_points", 40, 40},        {"level_time", 40, 40},
+        {"level_time_points", 40, 40},
+    };
+    storeEffects(1);
+    for (const auto& [scene, built, backOn] : scenes) {
+        SCOPED_TRACE(scene);
+        enter(scene);
+        session().wait(500ms);
+        pause();
+        const auto size = [this](const char* file) { return look().image(file)->box.width(); };
+        EXPECT_FLOAT_EQ(size("ambience/tasto_music.png"), built);
+        for (const char* file : {"ambience/tasto_music.png", "ambience/tasto_music_off.png",
+                                 "ambience/tasto_sound.png", "ambience/tasto_sound_off.png"}) {
+            session().tapImage(file);
+            session().wait(300ms);
+        }
+        EXPECT_FLOAT_EQ(size("ambience/tasto_music.png"), backOn);
+        EXPECT_FLOAT_EQ(size("ambience/tasto_sound.png"), built);
+    }
 }
 
 }  // namespace

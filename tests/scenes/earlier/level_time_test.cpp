@@ -307,6 +307,33 @@ TEST_F(TimeModes, ABeatenRecordIsDrawnAgainAtEachModesOwnGap) {
     }
 }
 
+// Three goals of 32 points each: the goals mode counts a tick past its third goal, while the
+// points mode stops on the third, which already shows all 96.
+TEST_F(TimeModes, TheGoalsCountUpBeepsOnceMoreThanThePointsOne) {
+    const struct {
+        const char* scene;
+        data::RecordRow record;
+        int stored;
+        long beeps;
+    } modes[] = {
+        {"level_time", data::RecordRow::TimeGoals, 3, 4},
+        {"level_time_points", data::RecordRow::TimePoints, 96, 3},
+    };
+    for (const auto& [scene, record, stored, beeps] : modes) {
+        SCOPED_TRACE(scene);
+        session().enter(scene);
+        session().wait(300ms);
+        if (std::string_view(scene) == "level_time") startTime();
+        for (int goal = 0; goal < 3; ++goal) score();
+        playOut();
+        ASSERT_EQ(game().db.record(record), stored);
+        look();
+        ASSERT_TRUE(soon(ShowsImage("ambience/record_ok.png"), 10s));
+        session().wait(1s);
+        EXPECT_EQ(std::ranges::count(look().sounds, "beep.caf"), beeps);
+    }
+}
+
 TEST_F(TimeModes, ThePointsNumberStandsTenRightOfItsLabelThenFiveOnceRedrawn) {
     session().enter("level_time_points");
     session().wait(300ms);
@@ -365,13 +392,99 @@ TEST_F(TimeModes, APointsGoalAfterThreeCrossbarHitsUnlocksTheThirdField) {
     crossLine(200, 400);
     ASSERT_TRUE(soon(ShowsImage("ambience/background_menu_3.png")));
     EXPECT_TRUE(game().db.fieldUnlocked(3));
+    session().wait(300ms);
+    const Vec2 resume{kW / 2 + 75, kH / 2 + 25};
+    const auto beneath = look().image("ambience/tasto_resume.png");
+    ASSERT_TRUE(beneath) << "the pause panel has come in beneath the screen";
+    EXPECT_EQ(beneath->box.centre(), resume);
+    session().tap(resume);
+    ASSERT_TRUE(soon(ShowsImage("ambience/tasto_back.png"), 9s));
+    session().wait(300ms);
+    EXPECT_FALSE(playing()) << "but only the back arms it";
+    session().tapImage("ambience/tasto_back.png");
+    // Its swell and its slide away, with no wait for the panel to come.
+    session().wait(400ms);
+    session().tap(resume);
+    session().wait(300ms);
+    EXPECT_TRUE(playing());
+}
+
+TEST_F(TimeModes, AFieldWonAtThePointsEndBringsThePausePanelInUnarmedBeneathTheEnd) {
+    session();
+    sql("UPDATE ambientation_of_game_000 SET sbloccato = 1 WHERE id = 3");
+    session().enter("level_time_points");
+    session().wait(300ms);
+    score();
+    hitCrossbarTimes(20);
+    playOut();
+    ASSERT_TRUE(soon(ShowsImage("ambience/background_menu_5.png"), 15s));
+    session().wait(300ms);
+    const Vec2 resume{kW / 2 + 75, kH / 2 + 25};
+    const auto beneath = look().image("ambience/tasto_resume.png");
+    ASSERT_TRUE(beneath) << "the pause panel has come in beneath the end";
+    EXPECT_EQ(beneath->box.centre(), resume);
     ASSERT_TRUE(soon(ShowsImage("ambience/tasto_back.png"), 9s));
     session().wait(300ms);
     session().tapImage("ambience/tasto_back.png");
-    session().wait(600ms);
-    session().tapImage("ambience/tasto_resume.png");
+    // The screen's way out, then the end's buttons.
+    session().wait(800ms);
+    session().tap(resume);
     session().wait(300ms);
-    EXPECT_TRUE(playing());
+    EXPECT_FALSE(playing());
+    EXPECT_THAT(look(), InScene("level_time_points"));
+    session().tapImage("ambience/tasto_menu.png");
+    ASSERT_TRUE(soon(InScene("menu")));
+}
+
+// The goals mode dims the pitch behind its panel; the points mode's backdrop is the kit's clear
+// rectangle, which shows nothing at any alpha.
+TEST_F(TimeModes, OnlyTheGoalsModeDimsThePitchBehindItsPausePanel) {
+    for (const auto& [scene, dims] :
+         {std::pair{"level_time", true}, {"level_time_points", false}}) {
+        SCOPED_TRACE(scene);
+        session().enter(scene);
+        session().wait(300ms);
+        if (std::string_view(scene) == "level_time") startTime();
+        session().wait(300ms);
+        putBall({kW - 100, 100});
+        const auto pitch = [this] {
+            const platform::Bitmap shown = session().screen();
+            const platform::Pixel pixel = shown.at(shown.width() * 30 / 568, shown.height() / 2);
+            return pixel.r + pixel.g + pixel.b;
+        };
+        const int before = pitch();
+        session().tapImage("ambience/tasto_pausa.png");
+        session().wait(500ms);
+        EXPECT_EQ(pitch() < before, dims);
+        EXPECT_FALSE(playing());
+    }
+}
+
+// The points mode's switches act as a finger goes down on them and show their new state once they
+// have grown and come back; the goals mode's act at the release.
+TEST_F(TimeModes, ThePointsModesSwitchesActAtThePress) {
+    for (const auto& [scene, atPress] :
+         {std::pair{"level_time_points", true}, {"level_time", false}}) {
+        SCOPED_TRACE(scene);
+        sql("UPDATE vol_000 SET sound = 100, song = 100 WHERE id = 1");
+        session().enter(scene);
+        session().wait(300ms);
+        if (std::string_view(scene) == "level_time") startTime();
+        session().wait(300ms);
+        session().tapImage("ambience/tasto_pausa.png");
+        session().wait(500ms);
+        const Vec2 sound{kW / 2 - 30, kH / 2 - 50};
+        session().down(sound);
+        session().wait(100ms);
+        EXPECT_EQ(game().db.volume().sound, !atPress);
+        EXPECT_THAT(look(), ShowsImage("ambience/tasto_sound.png"));
+        session().up(sound);
+        session().wait(100ms);
+        EXPECT_FALSE(game().db.volume().sound);
+        session().wait(200ms);
+        EXPECT_THAT(look(), AllOf(ShowsImage("ambience/tasto_sound_off.png"),
+                                  Not(ShowsImage("ambience/tasto_sound.png"))));
+    }
 }
 
 }  // namespace

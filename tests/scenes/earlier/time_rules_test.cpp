@@ -55,7 +55,7 @@ TEST(TimeRules, BallsComeInFromTheRightOrFromAboveAndNeverLeftOfTheLimit) {
             EXPECT_EQ(serve.from, (Vec2{kWidth + 40, static_cast<float>(r)}));
             EXPECT_THAT(serve.velocity.x, FloatNear(-490 - 40 * (kWidth + 40) / 240, 0.01));
             EXPECT_FLOAT_EQ(serve.velocity.y, static_cast<float>(u - 2 * (r + 40)));
-        } else if (kWidth - r >= kWidth / 2.5F) {
+        } else if (kWidth - r > kWidth / 2.5F) {
             EXPECT_EQ(serve.from, (Vec2{kWidth - r, -40}));
             EXPECT_THAT(serve.velocity.x, FloatNear(-(450.0F - r) - 40 * (kWidth - r) / 240, 0.01));
         } else {
@@ -76,6 +76,41 @@ TEST(TimeRules, PointBallsComeInAtRestWhileNoGoalIsScored) {
         } else if (480 - r < 192) {
             EXPECT_EQ(serve.velocity, (Vec2{}));
         }
+    }
+}
+
+// On a 480 wide screen a draw of 288 lands a ball just at two fifths of the width, 289 beyond.
+TEST(TimeRules, BothModesDropABallAtTheLimitStraightAndOnlyOneDrawnBeyondItLosesSpin) {
+    const auto seedFor = [](int draw) {
+        std::uint64_t seed = 1;
+        while (engine::Random(seed).between(1, 400) != draw) ++seed;
+        return seed;
+    };
+    constexpr int kGoals = 10;
+    for (const int draw : {288, 289}) {
+        SCOPED_TRACE(draw);
+        const std::uint64_t seed = seedFor(draw);
+        const int lowered = draw == 288 ? 0 : 70;
+        // Each mode draws the place, the fall and the spin in that order.
+        engine::Random timeDraws(seed);
+        timeDraws.between(1, 400);
+        const int u = timeDraws.between(static_cast<int>(1.9 * (kGoals + 80)), 3 * (kGoals + 80));
+        const int spin = timeDraws.between(-105, 20);
+        engine::Random random(seed);
+        const play::ArcadeServe served = timeServe(random, 480, kGoals, false);
+        EXPECT_EQ(served.from, (Vec2{192, -40}));
+        EXPECT_EQ(served.velocity, (Vec2{0, 2.0F * static_cast<float>(u)}));
+        EXPECT_EQ(served.torque, static_cast<float>(spin - lowered));
+
+        engine::Random pointsDraws(seed);
+        pointsDraws.between(1, 400);
+        const int s = pointsDraws.between(13 * kGoals / 10, 20 * kGoals / 10);
+        const int pointsSpin = pointsDraws.between(-70, 20);
+        engine::Random again(seed);
+        const play::ArcadeServe points = pointsServe(again, 480, kGoals);
+        EXPECT_EQ(points.from, (Vec2{192, 0}));
+        EXPECT_EQ(points.velocity, (Vec2{0, 2.0F * static_cast<float>(s)}));
+        EXPECT_EQ(points.torque, static_cast<float>(pointsSpin - lowered));
     }
 }
 

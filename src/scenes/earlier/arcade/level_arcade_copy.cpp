@@ -39,8 +39,9 @@ LevelArcadeCopy::LevelArcadeCopy(Group& view, game::Game& game) : ArcadeLivesGam
         {.pausePanel = creaBackColor2,
          .pitchSound = pitch.sound,
          .trail = {.grow = 200ms, .scale = 1, .fadeAfter = 200ms, .fade = 400ms, .drift = outExpo},
-         .toggles =
-             play::AudioToggles::Places{{_W / 2 - 30, _H / 2 - 40}, {_W / 2 + 30, _H / 2 - 40}}});
+         .toggles = play::AudioToggles::Places{.sound = {_W / 2 - 30, _H / 2 - 40},
+                                               .music = {_W / 2 + 30, _H / 2 - 40},
+                                               .musicBackOn = 60}});
 }
 
 void LevelArcadeCopy::shakeNet(float /*vx*/) {

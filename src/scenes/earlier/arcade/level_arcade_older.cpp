@@ -78,7 +78,9 @@ LevelArcadeOlder::LevelArcadeOlder(Group& view, game::Game& game)
       tracker_(*this),
       trail_(*this, strGroup_),
       toggles_(*this, pauseGroup_.group, tracker_, sounds_,
-               {.sound = {_W / 2 - 30, _H / 2 - 40}, .music = {_W / 2 + 30, _H / 2 - 40}}),
+               {.sound = {_W / 2 - 30, _H / 2 - 40},
+                .music = {_W / 2 + 30, _H / 2 - 40},
+                .musicBackOn = 60}),
       pauseMenu_(pauseGroup_, toggles_, tracker_),
       unlocks_(
           sblocLayer_, unlockLook(top_, 30), tracker_,

@@ -51,8 +51,9 @@ TimeMode pointsMode(const game::Game& game, Size screen) {
             .firstVelocity = {-200, 0},
             .firstTarget = {.hitRadius = 15, .ringSize = 30},
             .target = {.hitRadius = 15, .ringSize = 30},
-            .dimmed = 0.5F,
-            .dimmedAfterUnlock = 0.5F,
+            .backdrop = {.clear = true, .alpha = 0.5F, .in = 300ms, .out = 200ms},
+            .panelUnderUnlock = true,
+            .switchesAct = play::AudioToggles::Acts::OnPress,
             .hudLeavesOnPause = false,
             .end = {.record = game.db.record(data::RecordRow::TimePoints),
                     .modeTotal = game.db.total(data::TotalRow::Time),
@@ -61,6 +62,7 @@ TimeMode pointsMode(const game::Game& game, Size screen) {
                     .bestLabel = {110, 23.1F},
                     // A beaten points record is drawn further from its label than the goals one.
                     .newRecordGap = 10},
+            .countEnd = CountEnd::OnScore,
             .feats = kPointsFeats};
 }
 

@@ -57,7 +57,7 @@ TimeGame::TimeGame(Group& view, game::Game& game, TimeMode mode)
           hidden(at(createImage(*this, "ambience/fischio_back.png", 200, 200), _W / 2, _H / 2))),
       fischio_(at(createImage(*this, "fischietto.png", 100, 70), _W + 50, _H / 2)),
       tracker_(*this),
-      pauseGroup_(*this, tracker_, sounds_),
+      pauseGroup_(*this, tracker_, sounds_, mode_.backdrop, mode_.switchesAct),
       fineGroup_(add<TimeEndGroup>(mode_.end)),
       top_(add<Group>()),
       exit_(*this) {
@@ -102,35 +102,42 @@ void TimeGame::throwStars(const FeatStars& feat, Vec2 centre, Size spread) {
 }
 
 void TimeGame::pausaGame(bool panel) {
-    if (!playing_) return;
-    playing_ = false;
-    runtime().physics().pause();
-    timer_.pause();
-    detachPlay();
-    if (mode_.hudLeavesOnPause) {
-        tween(hud_).to({.x = -_W / 2}, 300ms);
-        tween(pausa_).to({.x = pausa_.x() + 100, .y = pausa_.y() - 100}, 300ms);
+    const bool stopping = std::exchange(playing_, false);
+    if (stopping) {
+        runtime().physics().pause();
+        timer_.pause();
+        detachPlay();
+        if (mode_.hudLeavesOnPause) {
+            tween(hud_).to({.x = -_W / 2}, 300ms);
+            tween(pausa_).to({.x = pausa_.x() + 100, .y = pausa_.y() - 100}, 300ms);
+        }
     }
-    if (panel) openPausePanel(mode_.dimmed);
+    // Beneath an unlock screen a mode's panel may come in unarmed, even once the game is over.
+    const bool unarmed = !panel && mode_.panelUnderUnlock && (stopping || over_);
+    if ((panel && stopping) || unarmed) openPausePanel(mode_.backdrop.alpha, panel);
 }
 
-void TimeGame::openPausePanel(float dimmed) {
-    pauseGroup_.open(dimmed, [this] {
-        if (exit_.leaving()) return;
-        for (PanelButton* button : pauseGroup_.buttons()) {
-            panelButtons_.push_back(pressButton(button->node, Press::Choice, [this, button] {
-                // One press decides; the others are out of use at once.
-                if (panelButtons_.empty()) return;
-                panelButtons_.clear();
-                if (button == &pauseGroup_.resume) {
-                    resumeGame();
-                } else {
-                    cambiaScena(button == &pauseGroup_.menu ? "menu" : mode_.retryScene);
-                }
-            }));
-        }
-        pauseGroup_.toggles.listen();
+void TimeGame::openPausePanel(float dimmed, bool armed) {
+    pauseGroup_.open(dimmed, [this, armed] {
+        if (armed) armPausePanel();
     });
+}
+
+void TimeGame::armPausePanel() {
+    if (exit_.leaving()) return;
+    for (PanelButton* button : pauseGroup_.buttons()) {
+        panelButtons_.push_back(pressButton(button->node, Press::Choice, [this, button] {
+            // One press decides; the others are out of use at once.
+            if (panelButtons_.empty()) return;
+            panelButtons_.clear();
+            if (button == &pauseGroup_.resume) {
+                resumeGame();
+            } else {
+                cambiaScena(button == &pauseGroup_.menu ? "menu" : mode_.retryScene);
+            }
+        }));
+    }
+    pauseGroup_.toggles.listen();
 }
 
 void TimeGame::resumeGame() {
@@ -148,11 +155,13 @@ void TimeGame::resumeGame() {
 }
 
 void TimeGame::fineSbloc() {
-    if (!fineBandTran_) {
-        openPausePanel(mode_.dimmedAfterUnlock);
-        return;
+    if (fineBandTran_) {
+        offerWayOut();
+    } else if (mode_.panelUnderUnlock) {
+        armPausePanel();
+    } else {
+        openPausePanel(mode_.dimmedAfterUnlock, true);
     }
-    offerWayOut();
 }
 
 void TimeGame::offerWayOut() {

@@ -59,13 +59,18 @@ struct TimeMode {
     /// The ball's touch target and aim ring, for the first ball and those served after it.
     play::BallTarget firstTarget;
     play::BallTarget target;
-    /// The mode's dark layer behind the pause panel, and behind it once an unlock screen in play
-    /// has closed.
-    float dimmed;
+    /// The pause panel's backdrop, and how dark it is behind a panel that comes only once an
+    /// unlock screen in play has closed.
+    PauseBackdrop backdrop;
     float dimmedAfterUnlock;
+    /// The panel comes in beneath an unlock screen instead, out of use until the screen closes.
+    bool panelUnderUnlock;
+    play::AudioToggles::Acts switchesAct;
     /// The HUD leaves the screen during a pause.
     bool hudLeavesOnPause;
     TimeEndFigures end;
+    /// The goals mode counts a tick past its last goal; the points mode stops on its points.
+    kit::CountEnd countEnd = kit::CountEnd::AfterLastGoal;
     TimeFeats feats;
 };
 
@@ -111,9 +116,11 @@ protected:
     // What the modes share.
     void startClock();
     void kick(engine::Vec2 finger, engine::Vec2 foot, engine::Vec2 flash, float angle);
-    /// Stops play; `panel` shows the pause panel and arms it.
+    /// Stops play; `panel` shows the pause panel and arms it, while without it a mode may bring the
+    /// panel in unarmed, for an unlock screen.
     void pausaGame(bool panel);
-    void openPausePanel(float dimmed);
+    void openPausePanel(float dimmed, bool armed);
+    void armPausePanel();
     void resumeGame();
     void cambiaScena(const std::string& target);
     void showSeconds(int value, engine::Vec2 place);

@@ -78,9 +78,9 @@ void TimeGame::countUp() {
                                  sounds_.play("beep", beepChannel(runtime().audio()));
                              },
                          .done = [this] { fineGame2(); }};
-    countUp_.emplace(runtime(), score_.goals, endScore(),
-                     bar(fineGroup_.totalGoalsType, mode_.end.modeTotal),
-                     bar(fineGroup_.totalGoals, mode_.end.overallTotal), std::move(hooks));
+    countUp_.emplace(
+        runtime(), score_.goals, endScore(), bar(fineGroup_.totalGoalsType, mode_.end.modeTotal),
+        bar(fineGroup_.totalGoals, mode_.end.overallTotal), std::move(hooks), mode_.countEnd);
 }
 
 void TimeGame::fineGame2() {

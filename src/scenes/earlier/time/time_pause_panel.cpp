@@ -15,9 +15,12 @@ PanelButton button(Group& panel, std::string_view file, Vec2 rest, Vec2 away) {
 
 }  // namespace
 
-TimePausePanel::TimePausePanel(Scene& scene, play::TouchTracker& tracker, play::FixedSounds& sounds)
+TimePausePanel::TimePausePanel(Scene& scene, play::TouchTracker& tracker, play::FixedSounds& sounds,
+                               const PauseBackdrop& behind, play::AudioToggles::Acts toggles)
     : group(scene.add<Group>()),
-      background1(hidden(creaImmagineTrasparente2(group))),
+      look(behind),
+      backdrop(
+          hidden(look.clear ? creaImmagineTrasparente(group) : creaImmagineTrasparente2(group))),
       retry(button(group, "ambience/tasto_retry.png", {scene._W / 2 - 75, scene._H / 2 + 25},
                    {-250, 150})),
       menu(button(group, "ambience/tasto_menu.png", {scene._W / 2, scene._H / 2 + 25}, {0, -100})),
@@ -26,10 +29,11 @@ TimePausePanel::TimePausePanel(Scene& scene, play::TouchTracker& tracker, play::
       toggles(scene, group, tracker, sounds,
               {.sound = {scene._W / 2 - 30, scene._H / 2 - 50},
                .music = {scene._W / 2 + 30, scene._H / 2 - 50},
-               .size = 40}) {}
+               .size = 40},
+              toggles) {}
 
 void TimePausePanel::open(float dimmed, std::function<void()> arrived) {
-    tween(background1).to({.alpha = dimmed}, 200ms);
+    tween(backdrop).to({.alpha = dimmed}, look.in);
     for (auto [toggle, rest] : {std::pair{&toggles.sound(), toggles.soundPlace()},
                                 std::pair{&toggles.music(), toggles.musicPlace()}}) {
         tween(*toggle).to({.x = rest.x, .y = rest.y, .alpha = 1}, 200ms);
@@ -42,7 +46,7 @@ void TimePausePanel::open(float dimmed, std::function<void()> arrived) {
 
 void TimePausePanel::close() {
     toggles.stopListening();
-    tween(background1).to({.alpha = 0}, 100ms);
+    tween(backdrop).to({.alpha = 0}, look.out);
     for (auto [toggle, place] :
          {std::pair{&toggles.sound(), toggles.soundPlace() + Vec2{-100, -100}},
           std::pair{&toggles.music(), toggles.musicPlace() + Vec2{100, -100}}}) {

@@ -16,20 +16,31 @@ struct PanelButton {
     engine::Vec2 away;
 };
 
-/// The pause panel of the time modes: a dark layer, retry, menu and resume, and the switches for
+/// What lies behind a time mode's pause panel, and how it comes and goes.
+struct PauseBackdrop {
+    /// The kit's clear rectangle, which dims nothing, rather than the dark layer.
+    bool clear = false;
+    float alpha = 0.4F;
+    engine::Millis in{200};
+    engine::Millis out{100};
+};
+
+/// The pause panel of the time modes: a backdrop, retry, menu and resume, and the switches for
 /// music and effects. It is clear until it opens.
 class TimePausePanel {
 public:
-    TimePausePanel(kit::Scene& scene, play::TouchTracker& tracker, play::FixedSounds& sounds);
+    TimePausePanel(kit::Scene& scene, play::TouchTracker& tracker, play::FixedSounds& sounds,
+                   const PauseBackdrop& behind, play::AudioToggles::Acts toggles);
 
     engine::Group& group;
-    engine::Rect& background1;
+    const PauseBackdrop look;
+    engine::Rect& backdrop;
     PanelButton retry;
     PanelButton menu;
     PanelButton resume;
     play::AudioToggles toggles;
 
-    /// The buttons come in over the dark layer; `arrived` runs once resume is in place.
+    /// The buttons come in over the backdrop; `arrived` runs once resume is in place.
     void open(float dimmed, std::function<void()> arrived);
     /// Back to where they wait, at once out of use.
     void close();

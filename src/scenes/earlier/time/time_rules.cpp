@@ -41,9 +41,11 @@ play::ArcadeServe timeServe(engine::Random& random, float screenWidth, int goals
     const float e = r < 150 ? static_cast<float>(r + 40) : 0;
     const float d = static_cast<float>(r) - e;
     const float W = screenWidth;
+    // A ball drawn beyond the limit is held at it and loses spin; any ball at it drops straight.
     if (W - d < W / 2.5F)
         return {{W / 2.5F, e - 40}, {0, 2.0F * static_cast<float>(u)}, torque - 70};
     const float x = W - d;
+    if (x == W / 2.5F) return {{x, e - 40}, {0, 2.0F * static_cast<float>(u)}, torque};
     const float across = static_cast<float>(std::min(s, 200)) / 2 * (x / 240);
     return {{x, e - 40}, {-(reach - d) - across, static_cast<float>(u) - 2 * e}, torque};
 }
@@ -59,6 +61,7 @@ play::ArcadeServe pointsServe(engine::Random& random, float screenWidth, int goa
     if (W - inward < W / 2.5F)
         return {{W / 2.5F, drop}, {0, 2.0F * static_cast<float>(s)}, torque - 70};
     const float x = W - inward;
+    if (x == W / 2.5F) return {{x, drop}, {0, 2.0F * static_cast<float>(s)}, torque};
     const float across = static_cast<float>(std::min(goals + 110, 200)) / 2 * x / 240;
     return {{x, drop}, {-(300 - inward) - across, static_cast<float>(s) - 2 * drop}, torque};
 }
