@@ -5,10 +5,10 @@
 
 namespace kit {
 
-PopUp::PopUp(Group& parent, Scene& scene)
+PopUp::PopUp(Group& parent, Scene& scene, Dim dim)
     : Group(parent),
       scene(scene),
-      back_black(hidden(creaRect(*this, scene._W, scene._H, rgb(0, 0, 0, 210)))),
+      back_black(hidden(creaRect(*this, scene._W, scene._H, kBlack.withAlpha(dim.alpha)))),
       popG(at(creaGruppo(*this), scene._W / 2, scene._H / 2)) {}
 
 TextObject& PopUp::addTitle(const std::string& title, float width) {

@@ -8,13 +8,21 @@
 
 namespace kit {
 
+/// How dark the screen behind a popup goes: the alpha of its black cover once it is in.
+struct Dim {
+    float alpha;
+};
+
 /// A panel over a dimmed screen. Build one inside `Scene::openPopup`.
 class PopUp : public Group {
 public:
     /// Where the panel drops to as it closes.
     enum class Exit { BelowCentre, OffScreen };
 
-    explicit PopUp(Group& parent, Scene& scene);
+    /// Most popups dim the screen this much.
+    static constexpr Dim kDim{210.0F / 255};
+
+    explicit PopUp(Group& parent, Scene& scene, Dim dim = kDim);
 
     Scene& scene;
     Rect& back_black;

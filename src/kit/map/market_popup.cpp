@@ -53,8 +53,7 @@ FreeChips::FreeChips(Group& parent, const std::string& title, const std::string&
 }
 
 MarketPopup::MarketPopup(Group& parent, Scene& scene, FreeRewards& rewards, const TestiVari& texts)
-    : PopUp(parent, scene) {
-    back_black.setFill(kBlack.withAlpha(0.8F));
+    : PopUp(parent, scene, Dim{0.8F}) {
     addHeader(texts.free);
     const Rect& sep2 = separator(popG, kPanelSize, kPanelSize - 65);
     TextButton& tastoCancel = creaTastoText(popG, texts.cancel, {}, kTile.width);

@@ -49,7 +49,7 @@ Tween LanguageHeader::turnArrow(float degrees) {
 LanguageBlock::LanguageBlock(Group& parent, Slider& list, float width, Scene& scene,
                              const std::string& title, std::function<void()> aggiorna)
     : Plate(parent),
-      title1(*this, title, 18, kHeaderY, width - 210),
+      title1(*this, title, 18, BlockLabel::Hold::Centre, kHeaderY, width - 210),
       list_(list),
       scene_(scene),
       aggiorna_(std::move(aggiorna)),

@@ -21,7 +21,7 @@ float switchLeft(float width) {
 }
 
 BlockLabel switchLabel(Group& block, const std::string& words, float size, float top, float width) {
-    return {block, words, size, top + kSwitchHeight / 2, switchLeft(width) - kMargin - 5};
+    return {block, words, size, BlockLabel::Hold::Top, top, switchLeft(width) - kMargin - 5};
 }
 
 void addSwitch(Group& block, Scene& scene, float width, float top, bool on,
@@ -39,8 +39,9 @@ Size addPanel(Group& block, float width, float secondRowTop) {
 
 }  // namespace
 
-BlockLabel::BlockLabel(Group& block, const std::string& words, float size, float y, float room)
-    : text_(at(creaText(block, words, size), 0, y)), room_(room) {
+BlockLabel::BlockLabel(Group& block, const std::string& words, float size, Hold hold, float y,
+                       float room)
+    : text_(creaText(block, words, size)), hold_(hold), y_(y), room_(room) {
     fit();
 }
 
@@ -52,6 +53,11 @@ void BlockLabel::aggiornaText(const std::string& words) {
 void BlockLabel::fit() {
     shrinkToWidth(text_, room_);
     text_.setLeft(kMargin);
+    if (hold_ == Hold::Top) {
+        text_.setTop(y_);
+    } else {
+        text_.setY(y_);
+    }
 }
 
 SoundBlock::SoundBlock(Group& parent, float width, Scene& scene, const data::TestiSettings& texts)

@@ -10,7 +10,10 @@ namespace kit {
 /// A label at a block's left edge, which keeps its place and its room in every language.
 class BlockLabel {
 public:
-    BlockLabel(Group& block, const std::string& words, float size, float y, float room);
+    /// Which of the label's heights stays put: its top or its middle.
+    enum class Hold { Top, Centre };
+
+    BlockLabel(Group& block, const std::string& words, float size, Hold hold, float y, float room);
 
     void aggiornaText(const std::string& words);
 
@@ -18,6 +21,8 @@ private:
     void fit();
 
     TextObject& text_;
+    Hold hold_;
+    float y_;
     float room_;
 };
 

@@ -29,7 +29,7 @@ void blink(Node& node, float alpha) {
 class ChallengePopup : public PopUp {
 public:
     ChallengePopup(Group& parent, Scene& scene, data::User opponent, const data::TestiVari& texts)
-        : PopUp(parent, scene), opponent_(std::move(opponent)) {
+        : PopUp(parent, scene, Dim{0.9F}), opponent_(std::move(opponent)) {
         addPlayerHeading(popG, scene.game, opponent_);
         const Rect& sep1 = separator(popG, kWidth, 70);
         nome2_ = &at(fittedText(popG, texts.sfida, 16, {kWidth - 20, 60}), kWidth / 2, 0);

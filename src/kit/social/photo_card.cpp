@@ -9,6 +9,11 @@ constexpr float kPhotoSize = 42;
 constexpr Vec2 kPhotoCentre{PodiumCard::kSize.width / 2, 4.5F + kPhotoSize / 2};
 constexpr float kPhotoBottom = kPhotoCentre.y + kPhotoSize / 2;
 constexpr float kMaskSize = 120;
+constexpr float kTextInset = 6;
+// Centred 1 and 10 below the picture, the "pt" of this font would run into the place beneath it:
+// the place goes down as far as the frame lets it, and the points up until their lines part.
+constexpr float kPointsY = kPhotoBottom - 4.75F;
+constexpr float kPlaceY = kPhotoBottom + 11.75F;
 
 void addCardLayer(Group& card, std::string_view file) {
     createImage(card, file, PodiumCard::kSize.width, PodiumCard::kSize.height).setTopLeft(0, 0);
@@ -68,8 +73,8 @@ PodiumCard::PodiumCard(Group& parent, const game::Game& game, const data::User& 
     addCardLayer(*this, "back_face.png");
     addPhoto({kPhotoCentre, kPhotoSize, false});
     addShade(*this);
-    punti_ = &creaText(*this, pointsLabel(user.punti), 13, app_color);
-    pos_ = &creaText(*this, positionLabel(position), 15);
+    punti_ = &creaText(*this, pointsLabel(user.punti), 16, app_color);
+    pos_ = &creaText(*this, positionLabel(position), 18);
     addCardLayer(*this, "cornice_face.png");
     layOut(position);
 }
@@ -85,9 +90,10 @@ void PodiumCard::layOut(int position) {
     constexpr float kTextWidth = kPhotoSize - 2;
     // Points that were once scaled down stay so.
     if (punti_->width() > kTextWidth) shrinkToWidth(*punti_, kTextWidth);
-    at(*punti_, 0, kPhotoBottom - 1).setLeft(7);
+    at(*punti_, 0, kPointsY).setLeft(kTextInset);
+    // Only a place of many digits needs it.
     shrinkToWidth(*pos_, kTextWidth);
-    at(*pos_, 0, kPhotoBottom + 12).setRight(kSize.width - 7);
+    at(*pos_, 0, kPlaceY).setRight(kSize.width - kTextInset);
     pos_->setAlpha(position < 1 ? 0 : 1);
 }
 

@@ -13,7 +13,8 @@ WeekCountdown::WeekCountdown(Group& parent, float width, float height) : Gruppo(
         const float left = 4 + column * static_cast<float>(i);
         if (i > 0) at(add<Rect>(1, 50, app_color), left, height / 2 + 1);
         TextObject& number = at(creaText(*this, "0", 16), left + column / 2, 0);
-        number.setBottom(55);
+        number.setBottom(50);
+        // Touching echoes leave 2 between the lines; 2 more would lift the label off the screen.
         at(creaText(*this, kLabels[i], 16), number.x(), 0).setBottom(number.box().top);
         numbers_[i] = &number;
     }
