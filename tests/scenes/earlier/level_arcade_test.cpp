@@ -18,6 +18,16 @@ protected:
         session().wait(300ms);
     }
 
+    /// From the end panel, through the retry scene, into the next game.
+    void retryAndKickOff() {
+        session().tapImage("tasto_retry.png");
+        ASSERT_TRUE(soon(InScene("level_arcade_retry")));
+        session().tap({kW - 22, 22});
+        ASSERT_TRUE(soon(ShowsText(HasSubstr("ready to START"))));
+        kickOff();
+        session().wait(300ms);
+    }
+
     kit::Ball& theBall() { return static_cast<kit::Ball&>(ball().node()); }
 
     /// Kicks away every ball, error balls too, until the game is over.
@@ -74,12 +84,7 @@ TEST_F(LevelArcade, AFreshGameStartsHighAndBecomesTheNextRecord) {
     EXPECT_GE(rows[0].id, 5);
     EXPECT_EQ(game().db.total(data::TotalRow::Arcade), 3000);
 
-    session().tapImage("tasto_retry.png");
-    ASSERT_TRUE(soon(InScene("level_arcade_retry")));
-    session().tap({kW - 22, 22});
-    ASSERT_TRUE(soon(ShowsText(HasSubstr("ready to START"))));
-    kickOff();
-    session().wait(300ms);
+    retryAndKickOff();
     EXPECT_THAT(look(), ShowsText("Record: 12000"));
 }
 
@@ -104,12 +109,7 @@ TEST_F(LevelArcade, AKeptGameWhosePointsAreNoNumberIsNoRecord) {
     EXPECT_THAT(look(), ShowsText("Record: 0"));
     missToTheEnd();
     awaitEndButtons();
-    session().tapImage("tasto_retry.png");
-    ASSERT_TRUE(soon(InScene("level_arcade_retry")));
-    session().tap({kW - 22, 22});
-    ASSERT_TRUE(soon(ShowsText(HasSubstr("ready to START"))));
-    kickOff();
-    session().wait(300ms);
+    retryAndKickOff();
     EXPECT_THAT(look(), ShowsText("Record: 12000")) << "the next real game is the record";
 }
 
