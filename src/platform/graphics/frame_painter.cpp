@@ -1,5 +1,6 @@
 #include "platform/graphics/frame_painter.hpp"
 
+#include "platform/graphics/band_pixels.hpp"
 #include "platform/graphics/figure_mesh.hpp"
 #include "platform/graphics/picture_source.hpp"
 #include "platform/graphics/pixel_geometry.hpp"
@@ -272,7 +273,7 @@ void FramePainter::popMask() {
         const auto reached = reachedPart(inner.toPixels * open.place, open.texture->kept);
         if (reached) copyFromSheet(open, inner, *reached);
     }
-    for (const Box& band : open.texture->bands) copyFromSheet(open, inner, band);
+    if (!open.texture->bands.empty()) copyBandsFromSheet(open, inner);
 }
 
 void FramePainter::copyFromSheet(const OpenMask& mask, const Layer& inner, const Box& part) {
@@ -291,6 +292,26 @@ void FramePainter::copyFromSheet(const OpenMask& mask, const Layer& inner, const
     DrawList& list = use(mask.sheet, Blend::Over, Filter::None);
     for (std::size_t i = 2; i < polygon.size(); ++i) {
         list.addTriangle(vertex(polygon[0]), vertex(polygon[i - 1]), vertex(polygon[i]));
+    }
+}
+
+void FramePainter::copyBandsFromSheet(const OpenMask& mask, const Layer& inner) {
+    // The sheet lies a fraction of a pixel off the screen: each pixel reads the texel nearest to
+    // it, and rectangles of whole pixels go through SDL's copy, which cuts fractions off.
+    const Transform toPixels = layers_.back().toPixels * mask.place;
+    const Vec2 offset = toPixels.origin - (inner.toPixels * mask.place).origin;
+    const Vec2 shift{std::round(offset.x), std::round(offset.y)};
+    const PixelRect slot{inner.clip.x + static_cast<int>(shift.x),
+                         inner.clip.y + static_cast<int>(shift.y), inner.clip.width,
+                         inner.clip.height};
+    const PixelRect within = pixelsOf(slot.box(), layers_.back().clip);
+    // A quarter of a texel in, or SDL's rounding down might take the texel before.
+    constexpr float kInward = 0.25F;
+    const Transform toTexels =
+        mapping(mask.sheetArea.box(), kWhole) * Transform::placing(Vec2{kInward, kInward} - shift);
+    DrawList& list = use(mask.sheet, Blend::Over, Filter::None);
+    for (const PixelRect& run : pixelsInBands(mask.texture->bands, toPixels, within)) {
+        list.addQuad(quadOf(run.box(), {}, toTexels, kUntinted));
     }
 }
 

@@ -80,6 +80,8 @@ private:
                   int depth);
     /// Shows a part of a masked layer, given in fractions of its mask.
     void copyFromSheet(const OpenMask& mask, const Layer& inner, const engine::Box& part);
+    /// Without a mask blend: shows the pixels of a masked layer that its mask's bands cover.
+    void copyBandsFromSheet(const OpenMask& mask, const Layer& inner);
     DrawList& use(SDL_Texture* texture, Blend blend, Filter filter = Filter::Smooth);
 
     const Viewport& viewport_;

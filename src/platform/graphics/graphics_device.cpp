@@ -1,6 +1,8 @@
 #include "platform/graphics/graphics_device.hpp"
 
+#include <algorithm>
 #include <string_view>
+#include <vector>
 
 #include <SDL.h>
 
@@ -87,6 +89,27 @@ void GraphicsDevice::setTarget(SDL_Texture* target) {
 void GraphicsDevice::clear(Pixel colour) {
     SDL_SetRenderDrawColor(renderer_, colour.r, colour.g, colour.b, colour.a);
     SDL_RenderClear(renderer_);
+}
+
+void GraphicsDevice::straightenTarget(PixelRect area) {
+    SDL_Texture* const target = SDL_GetRenderTarget(renderer_);
+    if (customBlends_ || !target || area.empty()) return;
+    const SDL_Rect rect{area.x, area.y, area.width, area.height};
+    std::vector<Uint32> pixels(static_cast<std::size_t>(area.width) * area.height);
+    constexpr int kBytes = sizeof(Uint32);
+    if (SDL_RenderReadPixels(renderer_, &rect, SDL_PIXELFORMAT_ARGB8888, pixels.data(),
+                             area.width * kBytes) != 0) {
+        return;
+    }
+    for (Uint32& pixel : pixels) {
+        const Uint32 alpha = pixel >> 24U;
+        if (alpha == 0 || alpha == 255) continue;
+        const auto channel = [&](unsigned shift) {
+            return std::min((pixel >> shift & 255U) * 255 / alpha, 255U) << shift;
+        };
+        pixel = alpha << 24U | channel(16) | channel(8) | channel(0);
+    }
+    SDL_UpdateTexture(target, &rect, pixels.data(), area.width * kBytes);
 }
 
 void GraphicsDevice::setFilter(SDL_Texture& texture, Filter filter) {

@@ -66,6 +66,10 @@ public:
     /// Draws into a texture from now on; with null, on the screen.
     void setTarget(SDL_Texture* target);
     void clear(Pixel colour);
+    /// Without blends of its own, the device leaves what it drew on a target premultiplied, and
+    /// would multiply it by its alpha once more when drawing from it: this undoes that, in `area`
+    /// of the present target.
+    void straightenTarget(PixelRect area);
     void draw(const Material& material, std::span<Vertex> triangles);
 
 private:

@@ -95,6 +95,7 @@ bool MaskSheets::draw(Sheet& sheet, bool anew, std::size_t& calls) {
     device_.setTarget(sheet.texture.get());
     device_.clear({});
     calls += sheet.list.flush(device_);
+    device_.straightenTarget({0, 0, sheet.width, sheet.slots.height()});
     return true;
 }
 

@@ -17,6 +17,8 @@ public:
     std::optional<PixelRect> place(int width, int height, int roomWidth, int roomHeight);
     /// The height that the rows would take with such a rectangle placed.
     int heightWith(int width, int height, int roomWidth) const;
+    /// That the rows take now.
+    int height() const { return row_.y + row_.height; }
 
 private:
     /// Where the next rectangle would start its row, or the row it would join.

@@ -89,7 +89,7 @@ TEST_P(EitherDriver, MasksAndClipsNest) {
         pushDisc({25, 25});
         rect(kScreen, rgb(255, 0, 0));
         pushDisc({50, 25});
-        rect(kScreen, kWhite);
+        rect(kScreen, rgb(255, 255, 255, 128));
         painter->popMask();
         painter->popMask();
         painter->popClip();
@@ -99,11 +99,11 @@ TEST_P(EitherDriver, MasksAndClipsNest) {
     });
     EXPECT_EQ(screen.at(30, 50), kRed);
     EXPECT_EQ(screen.at(16, 16), kBlue) << "the mask's black corner";
-    EXPECT_EQ(screen.at(75, 50), kWhitePixel) << "within both masks";
+    EXPECT_THAT(screen.at(75, 50), Near(255, 128, 128)) << "translucent, within both masks";
     EXPECT_EQ(screen.at(120, 50), kBlue) << "within the inner mask only";
     EXPECT_EQ(screen.at(50, 69), kRed);
     EXPECT_EQ(screen.at(50, 70), kBlue) << "below the clip";
-    EXPECT_NEAR(screen.at(190, 80).b, 127, 8) << "translucent, and over the screen's edge";
+    EXPECT_THAT(screen.at(190, 80), Near(128, 0, 127)) << "translucent, and over the screen's edge";
 }
 
 INSTANTIATE_TEST_SUITE_P(Drawing, EitherDriver,
@@ -339,7 +339,7 @@ TEST_F(Drawing, AMaskThatOnlyMovesKeepsItsSheet) {
 }
 
 /// The software driver cuts a mask into rows of texels, and shows it with jagged edges.
-TEST_F(Drawing, AMaskShowsAllWithinItsEdgeAndNothingBeyond) {
+TEST_P(EitherDriver, AMaskShowsAllWithinItsEdgeAndNothingBeyond) {
     // A mask of 81.2 pixels, at places a tenth of a pixel apart, upright and turned: the copy from
     // the sheet meets the mask's edge at every fraction of a pixel.
     constexpr float kSide = 40.6F;
