@@ -39,12 +39,15 @@ TEST(Milestones, ATallyPassesItsMarkOnlyWhenItGoesBeyondIt) {
     EXPECT_EQ(step.milestone, 3000);
 }
 
+/// A game's goals and points, and the scores its count-up shows tick by tick.
+struct CountedGame {
+    int goals;
+    int points;
+    std::vector<int> shown;
+};
+
 TEST(CountUpRules, TheScoreGrowsByAnAverageGoalAndEndsOnThePoints) {
-    const struct {
-        int goals;
-        int points;
-        std::vector<int> shown;
-    } games[] = {
+    const CountedGame games[] = {
         {3, 10, {3, 6, 9, 10}},     {5, 7, {1, 2, 3, 4, 5, 7}},
         {1, 37, {37, 37}},          {2, 0, {0, 0, 0}},
         {5, 3, {1, 2, 3, 3, 3, 3}}, {7, 250, {35, 70, 105, 140, 175, 210, 245, 250}},
@@ -105,11 +108,7 @@ TEST_F(CountUpTest, TheBarsMoveBeforeTheScoreAndTheEndComesOnce) {
 }
 
 TEST_F(CountUpTest, OneThatEndsOnTheScoreStopsAtTheFirstTickShowingItButNeverBeforeTheBars) {
-    const struct {
-        int goals;
-        int points;
-        std::vector<int> shown;
-    } games[] = {
+    const CountedGame games[] = {
         {4, 100, {25, 50, 75, 100}},
         {7, 250, {35, 70, 105, 140, 175, 210, 245, 250}},
         {5, 9, {1, 2, 3, 4, 5, 6, 7, 8, 9}},
