@@ -11,4 +11,16 @@ Language languageOfDevice(std::string_view deviceLanguage) {
     return Language::English;
 }
 
+std::string_view codeOf(Language language) {
+    switch (language) {
+        case Language::Italian: return "it";
+        case Language::Spanish: return "es";
+        case Language::French: return "fr";
+        case Language::German: return "de";
+        case Language::Romanian: return "ro";
+        case Language::English: break;
+    }
+    return "en";
+}
+
 }  // namespace data

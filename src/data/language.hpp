@@ -17,4 +17,7 @@ struct Lingua {
 /// The language for a two-letter code or a language's own lower-case name; otherwise English.
 Language languageOfDevice(std::string_view deviceLanguage);
 
+/// Its two-letter code, such as "de".
+std::string_view codeOf(Language language);
+
 }  // namespace data

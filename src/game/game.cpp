@@ -16,7 +16,9 @@ Game::Game(engine::Runtime& runtime, Settings settings, std::optional<data::Data
       settings(std::move(settings)),
       db(opened ? std::move(*opened) : openDatabase(runtime.device())),
       online(runtime, db, {this->settings.socialAppId, this->settings.tournamentId}),
-      loading(runtime.stage().add<Loading>()) {}
+      loading(runtime.stage().add<Loading>()) {
+    tellLanguage();
+}
 
 void Game::playThemeSong() {
     if (db.volume().song) loopThemeSong();
@@ -43,6 +45,10 @@ void Game::submitHighScores() {
 
 void Game::alertNotSaved() {
     runtime.native().alert("Error", "Your progress could not be saved.");
+}
+
+void Game::tellLanguage() {
+    runtime.native().setLanguage(std::string(data::codeOf(db.language())));
 }
 
 }  // namespace game

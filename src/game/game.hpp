@@ -44,6 +44,9 @@ public:
 
     /// Tells the player that a write failed.
     void alertNotSaved();
+
+    /// Tells the platform the saved language, which its own dialogs then speak.
+    void tellLanguage();
 };
 
 }  // namespace game

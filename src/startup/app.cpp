@@ -21,7 +21,10 @@ App::~App() {
     runtime_.shutDown();
 }
 
-void App::enter(const std::string& scene) {
+void App::enter(const std::string& scene, const LoadingFields& fields) {
+    // Asked for first, so that an unknown name changes nothing.
+    runtime_.scenes().change(scene);
+    fill(game_.loading, fields);
     endSplash(scene);
     runtime_.tweens().cancel(game_.loading);
     runtime_.settle();

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/game.hpp"
+#include "startup/scene_entry.hpp"
 
 namespace startup {
 
@@ -19,9 +20,9 @@ public:
     engine::Runtime& runtime() { return runtime_; }
     game::Game& game() { return game_; }
 
-    /// Cuts the splash short and builds a scene; not from inside a callback. Throws
-    /// std::invalid_argument for an unknown name.
-    void enter(const std::string& scene);
+    /// Cuts the splash short, leaves the fields in `loading` and builds a scene; not from inside a
+    /// callback. Throws std::invalid_argument for an unknown name, and then changes nothing.
+    void enter(const std::string& scene, const LoadingFields& fields = {});
 
 private:
     void startGameService();

@@ -15,6 +15,7 @@
 #include "platform/services/screen_size.hpp"
 #include "startup/app.hpp"
 #include "startup/config.hpp"
+#include "startup/scene_entry.hpp"
 
 namespace {
 
@@ -42,14 +43,22 @@ void describe(CLI::App& app, Options& options) {
     app.add_option("--device", options.device, "Behave as on iPhone, iPad, Android, Win or Linux")
         ->check(CLI::IsMember(platform::deviceNames()))
         ->option_text("NAME");
-    app.add_option("--scene", options.scene, "Skip the splash and start in this scene")
-        ->option_text("NAME");
+    app.add_option("--scene", options.scene,
+                   "Skip the splash and start in this scene, such as \"riodejaneiro id=5\"")
+        ->option_text("\"NAME [FIELD=VALUE...]\"");
     app.add_option("--server", options.server, "Address of a shared game server")
         ->check(checkAddress)
         ->option_text("URL");
+    app.footer(
+        "With --scene, trailing FIELD=VALUE words set what the scene reads as it starts: id,\n"
+        "tema, t and id_partita (numbers), aiuto (0 or 1), me (1 or 2), scene, and last_stars\n"
+        "and last_stars2 (like 0,1,0). The rest, blanks and all, is the scene's name.");
 }
 
 void runGame(const Options& options) {
+    // A mistyped field is refused before a window opens.
+    const auto entry =
+        options.scene ? std::optional(startup::readSceneEntry(*options.scene)) : std::nullopt;
     platform::returnLargeBlocks();
     const engine::Size size = platform::parseScreenSize(options.size);
     const auto assets = platform::findAssets();
@@ -67,7 +76,7 @@ void runGame(const Options& options) {
 
     startup::App app(desktop.services(), display.content, settings, std::random_device{}(),
                      database.get());
-    if (options.scene) app.enter(*options.scene);
+    if (entry) app.enter(entry->scene, entry->fields);
 
     // Only the map zooms; elsewhere the wheel's fingers would pass for a swipe.
     desktop.run(app.runtime(), [&] { return app.runtime().scenes().currentName() == "mappa"; });

@@ -37,6 +37,7 @@ refuses 0x0 --size 0x0
 refuses Toaster --device Toaster
 refuses ftp://host --server ftp://host
 refuses nowhere --scene nowhere
+refuses 'field "idd"' --scene "riodejaneiro idd=5"
 refuses "data folder" --data-dir /dev/null/data
 
 echo "This is not a database, whatever its name says." >"$database"

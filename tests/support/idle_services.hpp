@@ -49,6 +49,7 @@ private:
     bool showStorePopup(const engine::StoreEntry&) override { return false; }
     void registerForPush(const std::string&, std::function<void(const std::string&)>) override {}
     void setBadgeNumber(int) override {}
+    void setLanguage(const std::string&) override {}
 
     void init(const std::string&, std::function<void(bool)>) override {}
     void login(bool) override {}

@@ -21,38 +21,6 @@ T choose(const std::string& word, const std::map<std::string, T>& choices) {
     throw std::invalid_argument("\"" + word + "\" is not one of " + known);
 }
 
-bool toFlag(const std::string& word) {
-    return choose<bool>(word, {{"0", false}, {"1", true}});
-}
-
-data::Stars toStars(const std::string& word) {
-    if (word.size() != 5 || word[1] != ',' || word[3] != ',') {
-        throw std::invalid_argument("stars are written like 0,1,0");
-    }
-    return {toFlag({word[0]}), toFlag({word[2]}), toFlag({word[4]})};
-}
-
-void setField(LoadingFields& fields, const std::string& assignment) {
-    const std::size_t equals = assignment.find('=');
-    if (equals == std::string::npos) throw std::invalid_argument("expected FIELD=VALUE");
-    const std::string value = assignment.substr(equals + 1);
-    const std::map<std::string, data::Side> sides{{"1", data::Side::First},
-                                                  {"2", data::Side::Second}};
-    choose<std::function<void()>>(
-        assignment.substr(0, equals),
-        {
-            {"id", [&] { fields.id = toNumber<int>(value); }},
-            {"tema", [&] { fields.tema = toNumber<int>(value); }},
-            {"aiuto", [&] { fields.aiuto = toFlag(value); }},
-            {"last_stars", [&] { fields.last_stars = toStars(value); }},
-            {"last_stars2", [&] { fields.last_stars2 = toStars(value); }},
-            {"t", [&] { fields.t = toNumber<int>(value); }},
-            {"id_partita", [&] { fields.id_partita = toNumber<std::int64_t>(value); }},
-            {"me", [&] { fields.me = choose(value, sides); }},
-            {"scene", [&] { fields.scene = value; }},
-        })();
-}
-
 Vec2 takePoint(Words& words) {
     return {toNumber<float>(words.take("X")), toNumber<float>(words.take("Y"))};
 }
@@ -70,7 +38,7 @@ Action readWait(Words& words) {
 Action readEnter(Words& words) {
     const std::string scene = words.take("a scene");
     LoadingFields fields;
-    while (!words.empty()) setField(fields, words.take("a field"));
+    while (!words.empty()) startup::setField(fields, words.take("a field"));
     return [=](Session& session) { session.enter(scene, fields); };
 }
 

@@ -23,6 +23,8 @@ protected:
         calls_.push_back({name_, call, std::move(args)});
         return service_;
     }
+    /// Hands back the service for a call that is not written down.
+    Service& service() { return service_; }
     const Service& service() const { return service_; }
 
 private:
@@ -44,6 +46,8 @@ public:
     void registerForPush(const std::string& projectNumber,
                          std::function<void(const std::string& token)> onToken) override;
     void setBadgeNumber(int number) override;
+    /// Passed on unwritten: every run makes it, and it asks the system for nothing.
+    void setLanguage(const std::string& code) override { service().setLanguage(code); }
 };
 
 class RecordedGameNetwork : public Recorder<engine::GameNetwork> {

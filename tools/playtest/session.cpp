@@ -24,18 +24,6 @@ long stepsIn(Millis time) {
     return std::lround(time / engine::kStep);
 }
 
-void fill(game::Loading& loading, const LoadingFields& fields) {
-    if (fields.id) loading.id = fields.id;
-    if (fields.t) loading.t = fields.t;
-    if (fields.id_partita) loading.id_partita = fields.id_partita;
-    if (fields.scene) loading.scene = fields.scene;
-    loading.tema = fields.tema.value_or(loading.tema);
-    loading.aiuto = fields.aiuto.value_or(loading.aiuto);
-    loading.me = fields.me.value_or(loading.me);
-    loading.last_stars = fields.last_stars;
-    loading.last_stars2 = fields.last_stars2.value_or(fields.last_stars);
-}
-
 Vec2 placeOf(const std::optional<Seen>& seen, std::string_view name,
              const std::vector<Seen>& shown) {
     if (seen) return seen->visible.centre();
@@ -91,10 +79,7 @@ void Session::step() {
 
 void Session::enter(const std::string& scene, const LoadingFields& fields) {
     settle();
-    // Asked for first, so that an unknown name changes nothing.
-    runtime().scenes().change(scene);
-    fill(game().loading, fields);
-    app_->enter(scene);
+    app_->enter(scene, fields);
     settle();
 }
 

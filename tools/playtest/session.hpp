@@ -12,6 +12,7 @@
 #include "platform/graphics/renderer.hpp"
 #include "playtest/look.hpp"
 #include "playtest/options.hpp"
+#include "startup/scene_entry.hpp"
 
 namespace startup {
 class App;
@@ -23,19 +24,7 @@ struct HeadlessPlatform;
 
 inline constexpr engine::TouchId kFirstFinger = 1;
 
-/// What `enter` leaves in `loading` for the scene. What is absent stays as it is.
-struct LoadingFields {
-    std::optional<int> id;
-    std::optional<int> tema;
-    std::optional<bool> aiuto;
-    data::Stars last_stars{};
-    /// The same as `last_stars` by default.
-    std::optional<data::Stars> last_stars2;
-    std::optional<int> t;
-    std::optional<std::int64_t> id_partita;
-    std::optional<data::Side> me;
-    std::optional<std::string> scene;
-};
+using startup::LoadingFields;
 
 /// One run of the real game on a virtual clock, without a window or a speaker. What cannot be
 /// carried out throws. Several sessions can live side by side.

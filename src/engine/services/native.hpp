@@ -65,6 +65,9 @@ public:
     virtual void registerForPush(const std::string& projectNumber,
                                  std::function<void(const std::string& token)> onToken) = 0;
     virtual void setBadgeNumber(int number) = 0;
+
+    /// The game's language, as a two-letter code, for the words that the system itself shows.
+    virtual void setLanguage(const std::string& code) = 0;
 };
 
 }  // namespace engine

@@ -29,7 +29,9 @@ bool switchPosting(Scene& scene, bool on) {
 }
 
 bool switchLanguage(Scene& scene, data::Language language) {
-    return saved(scene, scene.game.db.setLanguage(language));
+    if (!saved(scene, scene.game.db.setLanguage(language))) return false;
+    scene.game.tellLanguage();
+    return true;
 }
 
 }  // namespace kit

@@ -3,23 +3,21 @@
 namespace platform {
 
 bool DesktopNative::showRatePopup(const engine::StoreEntry& app) {
-    return offerPage("Rate the game", app.webPage,
-                     "There is no store to rate it in on this computer. Thank you for playing!");
+    return offerPage(words().rateTitle, app.webPage, words().noStoreToRate);
 }
 
 bool DesktopNative::showStorePopup(const engine::StoreEntry& app) {
-    return offerPage("Store", app.webPage,
-                     "There is no store on this computer. Look for the game on your phone!");
+    return offerPage(words().storeTitle, app.webPage, words().noStore);
 }
 
 bool DesktopNative::offerPage(std::string title, const std::string& page, std::string withoutPage) {
     engine::Dialog dialog{std::move(title), std::move(withoutPage)};
     if (engine::isWebAddress(page)) {
-        dialog.message = "Open this page in your browser?\n" + page;
-        dialog.buttons = {"Not now", "Open"};
+        dialog.message = std::string(words().openPage) + "\n" + page;
+        dialog.buttons = {words().notNow, words().open};
     }
     showDialog(std::move(dialog), [this, page](const engine::DialogAnswer& answer) {
-        if (answer.button == 1 && !openUrl(page)) alert("Error", "No browser could be started.");
+        if (answer.button == 1 && !openUrl(page)) alert(words().error, words().noBrowser);
         returned_ = true;
     });
     return true;

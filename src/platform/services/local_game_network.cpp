@@ -24,13 +24,22 @@ void readJson(const std::filesystem::path& file, const std::function<void(const 
     }
 }
 
+/// A title is one for every language, or one for each two-letter code.
+std::map<std::string, std::string> titleByLanguage(const json& title) {
+    if (title.is_string()) return {{"en", title.get<std::string>()}};
+    return title.get<std::map<std::string, std::string>>();
+}
+
 }  // namespace
 
-LocalGameNetwork::LocalGameNetwork(const engine::Device& device, engine::Native& native,
+LocalGameNetwork::LocalGameNetwork(const engine::Device& device, LocalNative& native,
                                    AnswerQueue& answers)
     : file_(device.documents / "game_service.dat"), native_(native), answers_(answers) {
-    readJson(device.assets / "content/game_service.json",
-             [this](const json& titles) { titles.get_to(titles_); });
+    readJson(device.assets / "content/game_service.json", [this](const json& titles) {
+        for (const auto& [identifier, title] : titles.items()) {
+            titles_[identifier] = titleByLanguage(title);
+        }
+    });
     load();
 }
 
@@ -65,17 +74,21 @@ void LocalGameNetwork::showLeaderboards() {
     for (const auto& [board, score] : scores_) {
         lines.push_back(fmt::format("{}: {}", titleOf(board), score));
     }
-    native_.alert("Leaderboards",
-                  lines.empty() ? "No scores yet." : fmt::to_string(fmt::join(lines, "\n")));
+    const StandInWords& words = native_.words();
+    native_.alert(words.leaderboards,
+                  lines.empty() ? words.noScores : fmt::to_string(fmt::join(lines, "\n")));
 }
 
 void LocalGameNetwork::showAchievements() {
     std::vector<std::string> titles;
     for (const auto& identifier : achievements_) titles.push_back(titleOf(identifier));
-    native_.alert("Achievements",
-                  titles.empty()
-                      ? "None yet. Unlock a state on the map to earn one."
-                      : fmt::format("{} earned:\n{}", titles.size(), fmt::join(titles, ", ")));
+    const StandInWords& words = native_.words();
+    native_.alert(
+        words.achievements,
+        titles.empty()
+            ? words.noAchievements
+            : fmt::format("{}\n{}", fmt::format(fmt::runtime(words.earned), titles.size()),
+                          fmt::join(titles, ", ")));
 }
 
 void LocalGameNetwork::load() {
@@ -90,8 +103,14 @@ void LocalGameNetwork::save() const {
 }
 
 std::string LocalGameNetwork::titleOf(const std::string& identifier) const {
-    const auto title = titles_.find(identifier);
-    return title == titles_.end() ? identifier : title->second;
+    const auto titles = titles_.find(identifier);
+    if (titles == titles_.end()) return identifier;
+    for (const std::string& language : {native_.language(), std::string("en")}) {
+        if (const auto title = titles->second.find(language); title != titles->second.end()) {
+            return title->second;
+        }
+    }
+    return identifier;
 }
 
 }  // namespace platform

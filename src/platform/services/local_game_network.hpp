@@ -6,16 +6,16 @@
 
 #include "engine/services/device.hpp"
 #include "engine/services/game_network.hpp"
-#include "engine/services/native.hpp"
 #include "platform/services/answer_queue.hpp"
+#include "platform/services/local_native.hpp"
 
 namespace platform {
 
-/// Keeps the player's best scores and achievements in the data folder and shows them in a dialog,
-/// under the titles that content/game_service.json gives their identifiers.
+/// Keeps the player's best scores and achievements in the data folder and shows them in a dialog in
+/// the game's language, under the titles that content/game_service.json gives their identifiers.
 class LocalGameNetwork : public engine::GameNetwork {
 public:
-    LocalGameNetwork(const engine::Device& device, engine::Native& native, AnswerQueue& answers);
+    LocalGameNetwork(const engine::Device& device, LocalNative& native, AnswerQueue& answers);
 
     void init(const std::string& provider, std::function<void(bool ok)> onStarted) override;
     void login(bool /*userInitiated*/) override {}
@@ -31,9 +31,10 @@ private:
     std::string titleOf(const std::string& identifier) const;
 
     std::filesystem::path file_;
-    engine::Native& native_;
+    LocalNative& native_;
     AnswerQueue& answers_;
-    std::map<std::string, std::string> titles_;
+    /// By identifier, then by language; a title that all languages share is the English one.
+    std::map<std::string, std::map<std::string, std::string>> titles_;
     std::map<std::string, std::int64_t> scores_;
     /// In the order they were earned.
     std::vector<std::string> achievements_;

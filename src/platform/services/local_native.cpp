@@ -6,25 +6,39 @@
 #include "platform/services/device.hpp"
 
 namespace platform {
+namespace {
+
+std::string mailText(const engine::Mail& mail, const StandInWords& words) {
+    std::string text = fmt::format("{}: {}\n{}: {}\n\n{}", words.to, mail.recipient, words.subject,
+                                   mail.subject, mail.body);
+    if (!mail.attachment.empty()) {
+        text += fmt::format("\n\n{}: {}", words.attached, mail.attachment.filename().string());
+    }
+    return text;
+}
+
+}  // namespace
 
 void LocalNative::showDialog(engine::Dialog dialog, OnAnswer onAnswer) {
     dialogs_.push(std::move(dialog), std::move(onAnswer));
 }
 
 void LocalNative::showMail(const engine::Mail& mail) {
-    std::string shown =
-        fmt::format("To: {}\nSubject: {}\n\n{}", mail.recipient, mail.subject, mail.body);
-    if (!mail.attachment.empty()) shown += "\n\nAttached: " + mail.attachment.filename().string();
     constexpr std::size_t kSend = 1;
-    showDialog({.title = "Mail", .message = shown, .buttons = {"Cancel", "Send"}},
-               [this, mail, shown](const engine::DialogAnswer& answer) {
-                   if (answer.button != kSend) return;
-                   std::string text = shown;
-                   if (!mail.attachment.empty()) {
-                       text += "\n\n" + engine::readFile(mail.attachment).value_or("");
-                   }
-                   if (!putInOutbox(text)) alert("Mail", "The mail could not be put in the outbox");
-               });
+    const StandInWords& said = words();
+    showDialog(
+        {.title = said.mail, .message = mailText(mail, said), .buttons = {said.cancel, said.send}},
+        [this, mail](const engine::DialogAnswer& answer) {
+            if (answer.button != kSend) return;
+            // The outbox holds what a mail program reads, whatever the game's language.
+            std::string text = mailText(mail, standInWords("en"));
+            if (!mail.attachment.empty()) {
+                text += "\n\n" + engine::readFile(mail.attachment).value_or("");
+            }
+            if (!putInOutbox(text)) {
+                alert(words().mail, words().notInOutbox);
+            }
+        });
 }
 
 bool LocalNative::putInOutbox(const std::string& text) const {

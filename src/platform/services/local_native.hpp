@@ -5,6 +5,7 @@
 #include "engine/services/native.hpp"
 #include "platform/services/answer_queue.hpp"
 #include "platform/services/dialog_queue.hpp"
+#include "platform/services/stand_in_words.hpp"
 
 namespace platform {
 
@@ -23,6 +24,12 @@ public:
     void registerForPush(const std::string& projectNumber,
                          std::function<void(const std::string& token)> onToken) override;
     void setBadgeNumber(int number) override { badgeNumber_ = number; }
+    /// English until the game says otherwise.
+    void setLanguage(const std::string& code) override { language_ = code; }
+
+    /// The game's language, which every stand-in of this platform speaks.
+    const std::string& language() const { return language_; }
+    const StandInWords& words() const { return standInWords(language_); }
 
     DialogQueue& dialogs() { return dialogs_; }
     const DialogQueue& dialogs() const { return dialogs_; }
@@ -37,6 +44,7 @@ private:
     DialogQueue dialogs_;
     bool activityShown_ = false;
     int badgeNumber_ = 0;
+    std::string language_ = "en";
 };
 
 }  // namespace platform

@@ -38,7 +38,7 @@ std::string tokenIn(const std::optional<std::string>& reply) {
 
 }  // namespace
 
-ServerNetwork::ServerNetwork(engine::Http& http, engine::Native& native, AnswerQueue& answers,
+ServerNetwork::ServerNetwork(engine::Http& http, LocalNative& native, AnswerQueue& answers,
                              engine::Device device, std::string address, SecretMaker newSecret)
     : http_(http),
       native_(native),
@@ -60,14 +60,15 @@ void ServerNetwork::login(const std::string&, const std::vector<std::string>&, L
     } catch (const std::exception& error) {
         return explainFailure(error);
     }
-    askName("Choose a player name.");
+    askName(native_.words().chooseName);
 }
 
 void ServerNetwork::askName(const std::string& prompt) {
+    const StandInWords& words = native_.words();
     native_.showDialog(
-        {.title = "Login",
-         .message = prompt + "\nYou are joining the game's own server, not a social network.",
-         .buttons = {"Cancel", "OK"},
+        {.title = words.login,
+         .message = prompt + "\n" + words.ownServer,
+         .buttons = {words.cancel, "OK"},
          .hasTextField = true},
         lifetime_.guard([this](const engine::DialogAnswer& answer) { nameAnswered(answer); }));
 }
@@ -75,7 +76,7 @@ void ServerNetwork::askName(const std::string& prompt) {
 void ServerNetwork::nameAnswered(const engine::DialogAnswer& answer) {
     if (answer.button != kConfirmButton) return endLogin(Kind::Cancelled);
     const auto name = server::playerName(trimmed(answer.text));
-    if (!name) return askName("That name is empty or too long. Choose another.");
+    if (!name) return askName(native_.words().badName);
     try {
         openSession(createAccount(device_.documents, *name, newSecret_()));
     } catch (const std::exception& error) {
@@ -99,7 +100,7 @@ void ServerNetwork::openSession(const Account& account) {
 void ServerNetwork::explainFailure(const std::exception& error) {
     // Not reported as failed, or the game would follow this with an alert about the connection.
     native_.showDialog(
-        {.title = "Login failed", .message = error.what()},
+        {.title = native_.words().loginFailed, .message = error.what()},
         lifetime_.guard([this](const engine::DialogAnswer&) { endLogin(Kind::Cancelled); }));
 }
 
@@ -158,13 +159,10 @@ void ServerNetwork::invite(const engine::Parameters& parameters) {
     for (const auto& [key, value] : parameters) {
         if (key == "message") message = value + "\n\n";
     }
-    message += "Friends join with:\nfennimax --server " + address_;
-    if (ownServer_) {
-        message +=
-            "\n\nThis address works on this computer only. To play over a network, run "
-            "fennimax-server.";
-    }
-    native_.showDialog({.title = "Invite friends", .message = message},
+    const StandInWords& words = native_.words();
+    message += std::string(words.friendsJoin) + "\nfennimax --server " + address_;
+    if (ownServer_) message += std::string("\n\n") + words.onlyHere;
+    native_.showDialog({.title = words.inviteFriends, .message = message},
                        lifetime_.guard([this](const engine::DialogAnswer&) {
                            report(engine::DialogReply{
                                .name = "apprequests",
@@ -180,8 +178,9 @@ void ServerNetwork::askToPost(const engine::Parameters& parameters) {
             message += value + "\n";
         }
     }
+    const StandInWords& words = native_.words();
     native_.showDialog(
-        {.title = "Post to your feed", .message = message, .buttons = {"Cancel", "Post"}},
+        {.title = words.postToFeed, .message = message, .buttons = {words.cancel, words.post}},
         lifetime_.guard([this, parameters](const engine::DialogAnswer& answer) {
             if (answer.button != kConfirmButton || token_.empty()) {
                 return report(engine::DialogReply{.name = "feed", .url = "fbconnect://success"});

@@ -7,9 +7,9 @@
 
 #include "engine/lifetime.hpp"
 #include "engine/services/device.hpp"
-#include "engine/services/native.hpp"
 #include "engine/services/social_network.hpp"
 #include "platform/services/answer_queue.hpp"
+#include "platform/services/local_native.hpp"
 
 namespace server {
 class Server;
@@ -22,12 +22,13 @@ struct Account;
 /// Makes the secret of each new account.
 using SecretMaker = std::function<std::string()>;
 
-/// The desktop's social network: the graph of the game's own server.
+/// The desktop's social network: the graph of the game's own server. Its dialogs speak the game's
+/// language.
 class ServerNetwork : public engine::SocialNetwork {
 public:
     /// With an empty `address` the first login starts a server inside this process, whose threads
     /// read the device's clock. New accounts get random secrets unless `newSecret` is given.
-    ServerNetwork(engine::Http& http, engine::Native& native, AnswerQueue& answers,
+    ServerNetwork(engine::Http& http, LocalNative& native, AnswerQueue& answers,
                   engine::Device device, std::string address, SecretMaker newSecret = {});
     ~ServerNetwork() override;
 
@@ -53,7 +54,7 @@ private:
     void report(const engine::SocialEvent& event) const;
 
     engine::Http& http_;
-    engine::Native& native_;
+    LocalNative& native_;
     AnswerQueue& answers_;
     engine::Device device_;
     std::string address_;

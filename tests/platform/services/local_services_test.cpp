@@ -1,3 +1,4 @@
+#include <array>
 #include <cstdlib>
 
 #include <gmock/gmock.h>
@@ -8,6 +9,7 @@
 #include "platform/services/folders.hpp"
 #include "platform/services/local_game_network.hpp"
 #include "platform/services/local_native.hpp"
+#include "platform/services/stand_in_words.hpp"
 #include "tests/support/temp_dir.hpp"
 
 namespace platform {
@@ -82,6 +84,64 @@ TEST(LocalGameNetwork, StartsAfreshFromADamagedFile) {
         engine::replaceFile(dir.path() / "game_service.dat", content);
         Launch(dir.path()).network.unlockAchievement({"canada"});
         EXPECT_THAT(Launch(dir.path()).achievements(), Optional(ElementsAre("canada"))) << content;
+    }
+}
+
+TEST(LocalGameNetwork, SpeaksTheGamesLanguage) {
+    struct Case {
+        const char* language;
+        const char* leaderboards;
+        const char* points;
+        const char* earned;
+    };
+    const support::TempDir dir;
+    Launch run(dir.path());
+    run.network.setHighScore("classifica_punti", 120);
+    run.network.unlockAchievement({"spagna"});
+    for (const Case& words : std::vector<Case>{
+             {"en", "Leaderboards", "Total points: 120", "1 earned:\nEspaña"},
+             {"it", "Classifiche", "Punti totali: 120", "Ottenuti: 1\nEspaña"},
+             {"es", "Clasificaciones", "Puntos totales: 120", "Conseguidos: 1\nEspaña"},
+             {"fr", "Classements", "Total des points: 120", "Obtenus : 1\nEspaña"},
+             {"de", "Bestenlisten", "Gesamtpunkte: 120", "Freigeschaltet: 1\nEspaña"},
+             {"ro", "Clasamente", "Total puncte: 120", "Obținute: 1\nEspaña"},
+             {"pt", "Leaderboards", "Total points: 120", "1 earned:\nEspaña"},
+         }) {
+        run.native.setLanguage(words.language);
+        run.network.showLeaderboards();
+        EXPECT_EQ(run.native.dialogs().current()->title, words.leaderboards);
+        EXPECT_EQ(run.closeDialog(), words.points);
+        run.network.showAchievements();
+        EXPECT_EQ(run.closeDialog(), words.earned);
+    }
+}
+
+TEST(StandInWords, EachLanguageHasAllItsWords) {
+    constexpr std::array kWords{
+        &StandInWords::leaderboards,  &StandInWords::noScores,
+        &StandInWords::achievements,  &StandInWords::noAchievements,
+        &StandInWords::earned,        &StandInWords::rateTitle,
+        &StandInWords::noStoreToRate, &StandInWords::storeTitle,
+        &StandInWords::noStore,       &StandInWords::openPage,
+        &StandInWords::notNow,        &StandInWords::open,
+        &StandInWords::error,         &StandInWords::noBrowser,
+        &StandInWords::mail,          &StandInWords::to,
+        &StandInWords::subject,       &StandInWords::attached,
+        &StandInWords::cancel,        &StandInWords::send,
+        &StandInWords::notInOutbox,   &StandInWords::login,
+        &StandInWords::chooseName,    &StandInWords::ownServer,
+        &StandInWords::badName,       &StandInWords::loginFailed,
+        &StandInWords::inviteFriends, &StandInWords::friendsJoin,
+        &StandInWords::onlyHere,      &StandInWords::postToFeed,
+        &StandInWords::post,
+    };
+    for (const char* language : {"en", "it", "es", "fr", "de", "ro"}) {
+        const StandInWords& words = standInWords(language);
+        for (const auto word : kWords) {
+            ASSERT_NE(words.*word, nullptr) << language;
+            EXPECT_STRNE(words.*word, "") << language;
+        }
+        EXPECT_THAT(words.earned, testing::HasSubstr("{}")) << language;
     }
 }
 

@@ -178,5 +178,25 @@ TEST_F(MenuTest, GameServicesGetTheTotalAndTheBestShotUnderThePlatformsNames) {
     }
 }
 
+TEST_F(MenuTest, TheGameServiceSpeaksTheLanguageOfTheSettingsFromThenOn) {
+    open("settings");
+    press("freccia.png");
+    press("bandiera5.png");
+    ASSERT_EQ(game().db.language(), data::Language::German);
+    for (const char* when : {"after the change", "after a new start"}) {
+        SCOPED_TRACE(when);
+        openDrawers();
+        press("tasto_game_center.png");
+        press("tasto_classifica_game.png");
+        EXPECT_THAT(look().dialog,
+                    Optional(AllOf(Field(&engine::Dialog::title, "Bestenlisten"),
+                                   Field(&engine::Dialog::message, HasSubstr("Gesamtpunkte: 0")))));
+        session().answer("OK");
+        press("tasto_obiettivi_game.png");
+        EXPECT_THAT(look(), AllOf(ShowsDialog("Erfolge"), ShowsText("Abbrechen")));
+        quit();
+    }
+}
+
 }  // namespace
 }  // namespace scenes
