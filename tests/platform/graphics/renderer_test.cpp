@@ -377,6 +377,30 @@ TEST_P(EitherDriver, AMaskShowsAllWithinItsEdgeAndNothingBeyond) {
     EXPECT_EQ(screen.at(20, 40), kBlue);
 }
 
+/// Texels that lie whole on pixels put the edges between a mask's rows on the centres of pixels.
+TEST_P(EitherDriver, AMaskShowsThePixelsOnTheEdgesBetweenItsRows) {
+    // 80 texels on 80 pixels, centred on the centre of a pixel.
+    constexpr Vec2 kCentre{50.25F, 25.25F};
+    for (const float angle : {0.0F, 30.0F, 90.0F, 180.0F}) {
+        const Bitmap screen = frame([&] {
+            rect(kScreen, rgb(0, 0, 255));
+            painter->pushMask(*media->picture("disc.png"), Box::around({}, {40, 40}),
+                              Transform::placing(kCentre, angle, {1, 1}));
+            rect(kScreen, rgb(255, 0, 0));
+            painter->popMask();
+        });
+        for (int y = 0; y < screen.height(); ++y) {
+            for (int x = 0; x < screen.width(); ++x) {
+                const double distance =
+                    std::hypot(x + 0.5 - 2 * kCentre.x, y + 0.5 - 2 * kCentre.y);
+                if (distance < 36) {
+                    ASSERT_EQ(screen.at(x, y), kRed) << x << "," << y << " at " << angle;
+                }
+            }
+        }
+    }
+}
+
 TEST(SmallPictures, ShareTexturesWithSmallFiguresAndShowNoNeighbour) {
     const auto colourOf = [](int i) {
         return Pixel{static_cast<std::uint8_t>(25 * i), static_cast<std::uint8_t>(255 - 25 * i),
