@@ -377,6 +377,42 @@ TEST_P(EitherDriver, AMaskShowsAllWithinItsEdgeAndNothingBeyond) {
     EXPECT_EQ(screen.at(20, 40), kBlue);
 }
 
+/// A panel of nine translucent pieces: a pixel that two of them share is darker, one that none
+/// covers shows the black behind.
+TEST_P(EitherDriver, PiecesThatMeetAtFractionsOfAPixelLeaveNoSeam) {
+    const struct {
+        Box panel;
+        float corner;
+    } panels[] = {
+        {{10.3F, 5.2F, 70.4F, 35.5F}, 4.35F},
+        {{0.7F, 0.45F, 99.3F, 49.35F}, 7.5F},
+        {{20.25F, 10.25F, 45.75F, 30.75F}, 5.25F},
+        {{33.1F, 2.9F, 61.7F, 47.3F}, 9.95F},
+    };
+    for (const auto& [panel, corner] : panels) {
+        const std::array<float, 4> xs{panel.left, panel.left + corner, panel.right - corner,
+                                      panel.right};
+        const std::array<float, 4> ys{panel.top, panel.top + corner, panel.bottom - corner,
+                                      panel.bottom};
+        const Bitmap screen = frame([&] {
+            for (std::size_t row = 0; row < 3; ++row) {
+                for (std::size_t column = 0; column < 3; ++column) {
+                    picture("glass.png", {xs[column], ys[row], xs[column + 1], ys[row + 1]});
+                }
+            }
+        });
+        // The panel but for a pixel along its edge, where the pieces end.
+        const Box inside = panel.grown(-0.5F);
+        for (int y = 0; y < screen.height(); ++y) {
+            for (int x = 0; x < screen.width(); ++x) {
+                if (!inside.contains({(x + 0.5F) / 2, (y + 0.5F) / 2})) continue;
+                ASSERT_THAT(screen.at(x, y), Near(128, 128, 128))
+                    << x << "," << y << " in the panel at " << panel.left;
+            }
+        }
+    }
+}
+
 /// Texels that lie whole on pixels put the edges between a mask's rows on the centres of pixels.
 TEST_P(EitherDriver, AMaskShowsThePixelsOnTheEdgesBetweenItsRows) {
     // 80 texels on 80 pixels, centred on the centre of a pixel.
