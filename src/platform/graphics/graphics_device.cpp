@@ -1,6 +1,7 @@
 #include "platform/graphics/graphics_device.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <string_view>
 #include <vector>
 
@@ -28,6 +29,17 @@ bool usesFixedPipeline(SDL_Renderer& renderer) {
     SDL_RendererInfo info{};
     return SDL_GetRendererInfo(&renderer, &info) == 0 && info.name == std::string_view("opengl") &&
            SDL_GetHintBoolean(SDL_HINT_RENDER_OPENGL_SHADERS, SDL_TRUE) == SDL_FALSE;
+}
+
+/// SDL's software renderer cuts the fractions off every corner of a triangle, and off both the
+/// corner and the size of a rectangle that it copies: two pieces that meet at a fraction of a pixel
+/// would leave a column between them. On whole pixels, every corner cuts alike.
+void putOnWholePixels(std::span<Vertex> triangles) {
+    // A rectangle then covers the pixels whose centres lie in it, as on the other drivers.
+    const auto edge = [](float at) { return std::ceil(at - 0.5F); };
+    for (Vertex& vertex : triangles) {
+        vertex.position = {edge(vertex.position.x), edge(vertex.position.y)};
+    }
 }
 
 }  // namespace
@@ -135,6 +147,7 @@ void GraphicsDevice::draw(const Material& material, std::span<Vertex> triangles)
     std::vector<Vertex> split;
     if (!customBlends_) {
         if (material.texture) triangles = split = smallTriangles(triangles);
+        putOnWholePixels(triangles);
         for (Vertex& vertex : triangles) vertex.colour.straighten();
     }
     const SDL_BlendMode mode = blendMode(material.blend, customBlends_);

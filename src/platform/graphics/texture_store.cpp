@@ -51,15 +51,21 @@ Box fractionsOf(Size whole, PixelRect part) {
 }
 
 std::vector<Box> bandsOf(const Bitmap& mask) {
+    // Each edge is its texel's count over the size, so that a band's bottom is exactly the top of
+    // the band below: a pixel whose centre lies on that edge cannot fall between the two.
+    const auto fraction = [](int texel, int texels) {
+        return static_cast<float>(texel) / static_cast<float>(texels);
+    };
     std::vector<Box> bands;
     for (int y = 0; y < mask.height(); ++y) {
         for (int x = 0; x < mask.width(); ++x) {
             const int start = x;
             while (x < mask.width() && mask.at(x, y).a >= 128) ++x;
             if (x == start) continue;
-            const Box band = fractionsOf(mask.size(), {start, y, x - start, 1});
+            const Box band{fraction(start, mask.width()), fraction(y, mask.height()),
+                           fraction(x, mask.width()), fraction(y + 1, mask.height())};
             if (!bands.empty() && bands.back().left == band.left &&
-                bands.back().right == band.right && bands.back().bottom + 1e-5F >= band.top) {
+                bands.back().right == band.right && bands.back().bottom == band.top) {
                 bands.back().bottom = band.bottom;
             } else {
                 bands.push_back(band);

@@ -377,6 +377,66 @@ TEST_P(EitherDriver, AMaskShowsAllWithinItsEdgeAndNothingBeyond) {
     EXPECT_EQ(screen.at(20, 40), kBlue);
 }
 
+/// A panel of nine translucent pieces: a pixel that two of them share is darker, one that none
+/// covers shows the black behind.
+TEST_P(EitherDriver, PiecesThatMeetAtFractionsOfAPixelLeaveNoSeam) {
+    const struct {
+        Box panel;
+        float corner;
+    } panels[] = {
+        {{10.3F, 5.2F, 70.4F, 35.5F}, 4.35F},
+        {{0.7F, 0.45F, 99.3F, 49.35F}, 7.5F},
+        {{20.25F, 10.25F, 45.75F, 30.75F}, 5.25F},
+        {{33.1F, 2.9F, 61.7F, 47.3F}, 9.95F},
+    };
+    for (const auto& [panel, corner] : panels) {
+        const std::array<float, 4> xs{panel.left, panel.left + corner, panel.right - corner,
+                                      panel.right};
+        const std::array<float, 4> ys{panel.top, panel.top + corner, panel.bottom - corner,
+                                      panel.bottom};
+        const Bitmap screen = frame([&] {
+            for (std::size_t row = 0; row < 3; ++row) {
+                for (std::size_t column = 0; column < 3; ++column) {
+                    picture("glass.png", {xs[column], ys[row], xs[column + 1], ys[row + 1]});
+                }
+            }
+        });
+        // The panel but for a pixel along its edge, where the pieces end.
+        const Box inside = panel.grown(-0.5F);
+        for (int y = 0; y < screen.height(); ++y) {
+            for (int x = 0; x < screen.width(); ++x) {
+                if (!inside.contains({(x + 0.5F) / 2, (y + 0.5F) / 2})) continue;
+                ASSERT_THAT(screen.at(x, y), Near(128, 128, 128))
+                    << x << "," << y << " in the panel at " << panel.left;
+            }
+        }
+    }
+}
+
+/// Texels that lie whole on pixels put the edges between a mask's rows on the centres of pixels.
+TEST_P(EitherDriver, AMaskShowsThePixelsOnTheEdgesBetweenItsRows) {
+    // 80 texels on 80 pixels, centred on the centre of a pixel.
+    constexpr Vec2 kCentre{50.25F, 25.25F};
+    for (const float angle : {0.0F, 30.0F, 90.0F, 180.0F}) {
+        const Bitmap screen = frame([&] {
+            rect(kScreen, rgb(0, 0, 255));
+            painter->pushMask(*media->picture("disc.png"), Box::around({}, {40, 40}),
+                              Transform::placing(kCentre, angle, {1, 1}));
+            rect(kScreen, rgb(255, 0, 0));
+            painter->popMask();
+        });
+        for (int y = 0; y < screen.height(); ++y) {
+            for (int x = 0; x < screen.width(); ++x) {
+                const double distance =
+                    std::hypot(x + 0.5 - 2 * kCentre.x, y + 0.5 - 2 * kCentre.y);
+                if (distance < 36) {
+                    ASSERT_EQ(screen.at(x, y), kRed) << x << "," << y << " at " << angle;
+                }
+            }
+        }
+    }
+}
+
 TEST(SmallPictures, ShareTexturesWithSmallFiguresAndShowNoNeighbour) {
     const auto colourOf = [](int i) {
         return Pixel{static_cast<std::uint8_t>(25 * i), static_cast<std::uint8_t>(255 - 25 * i),
