@@ -184,6 +184,21 @@ TEST_F(TimeModes, AGameOfTenGoalsRaisesTheRecordAndTheTotalAndASecondStampsNoRec
     EXPECT_EQ(game().db.total(data::TotalRow::Time), 1015);
 }
 
+TEST_F(TimeModes, TotalsAtTheLimitPlayAndStoreTheEndAsBelowIt) {
+    session();
+    // The mode's total is past the last tenfold mark, and the sum of both is held at the limit.
+    sql("UPDATE total_goals_game_000 SET num = 5000000000000000000 WHERE id IN (1, 2)");
+    startTime();
+    score();
+    score();
+    playOut();
+    EXPECT_EQ(game().db.record(data::RecordRow::TimeGoals), 2);
+    EXPECT_EQ(game().db.total(data::TotalRow::Time), 5'000'000'000'000'000'002);
+    EXPECT_EQ(game().db.allModesGoals(), data::kCountLimit);
+    ASSERT_TRUE(soon(ShowsImage("ambience/record_ok.png"), 10s));
+    ASSERT_TRUE(soon(ShowsImage("ambience/tasto_retry.png")));
+}
+
 TEST_F(TimeModes, AnEndThatCannotBeStoredStoresNothingAndStillOffersTheWayOut) {
     session();
     refuse("UPDATE ON total_goals_game_000");
