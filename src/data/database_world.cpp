@@ -17,7 +17,7 @@ StatoPercorso readState(Row row) {
             .tema = row.number("tema"),
             .icon_x = row.fraction("icon_x"),
             .icon_y = row.fraction("icon_y"),
-            .prezzo = row.number("prezzo"),
+            .prezzo = atLeastZero(row.count("prezzo")),
             .sbloccato = row.flag("sbloccato")};
 }
 

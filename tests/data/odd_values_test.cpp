@@ -102,6 +102,31 @@ TEST_F(SavedGame, SumsAndCreditsStopAtTheLimit) {
     EXPECT_EQ(highScores(db->get_livelli_all()).totalPoints, kCountLimit);
 }
 
+TEST_F(SavedGame, RewardsTargetsAndPricesReadWholeAndNoneBelowZero) {
+    otherProgram().exec(
+        "UPDATE livelli SET soldi1 = 3000000000, soldi2 = -5, soldi3 = -9223372036854775808, "
+        "ob_target = 3000000000 WHERE id = 1");
+    otherProgram().exec("UPDATE stati SET prezzo = 3000000000 WHERE id = 2");
+    otherProgram().exec("UPDATE stati SET prezzo = -9223372036854775808 WHERE id = 3");
+    EXPECT_THAT(db->get_livello(1)->objectives(),
+                ElementsAre(FieldsAre(ObjectiveType::Points, 3'000'000'000, 3'000'000'000),
+                            FieldsAre(ObjectiveType::Points, 300, 0),
+                            FieldsAre(ObjectiveType::Points, 500, 0)));
+    EXPECT_EQ(db->get_stato_percorso(2)->prezzo, 3'000'000'000);
+
+    EXPECT_EQ(db->unlockState(3), WriteResult::Done);
+    EXPECT_EQ(db->balance(), 200) << "a price below 0 costs nothing, and pays nothing";
+
+    const auto below = db->storeLevelResult(1, {.points = 2'147'483'648});
+    ASSERT_TRUE(below);
+    EXPECT_FALSE(below->now[0]);
+    EXPECT_EQ(below->reward, 0) << "the other two pay nothing";
+    const auto met = db->storeLevelResult(1, {.points = 3'000'000'000});
+    ASSERT_TRUE(met);
+    EXPECT_EQ(met->reward, 3'000'000'000);
+    EXPECT_EQ(db->balance(), 3'000'000'200);
+}
+
 TEST_F(SavedGame, ARecordThatIsNoNumberIsBeatenByTheNextGame) {
     for (const char* stored : kNoNumbers) {
         SCOPED_TRACE(stored);
