@@ -31,6 +31,10 @@ struct Tema {
     bool sbloccato = false;
 };
 
+/// The zooms that a pinch of the map reaches, and so the only ones that a stored view can hold.
+inline constexpr float kLeastLiveZoom = 0.7F;
+inline constexpr float kGreatestLiveZoom = 2;
+
 /// The view in which the map was left: zoom `xsc`, and the offset from the screen's centre.
 struct MappaPos {
     float xsc = 1;

@@ -200,5 +200,16 @@ TEST_F(SavedGame, AMapViewThatNamesNoViewIsTheFirstVisits) {
     EXPECT_THAT(db->get_mappa_pos(), FieldsAre(2, 1, -100, 40));
 }
 
+TEST_F(SavedGame, AMapZoomBeyondAPinchsReachIsTheNearerEndOfIt) {
+    const std::pair<const char*, float> zooms[] = {
+        {"3e9", 2},    {"2.5", 2},    {"2", 2},       {"1.3", 1.3F},
+        {"0.7", 0.7F}, {"0.5", 0.7F}, {"1e-6", 0.7F},
+    };
+    for (const auto& [stored, zoom] : zooms) {
+        otherProgram().exec(std::string("UPDATE mappa_pos SET x = -100, y = 40, xsc = ") + stored);
+        EXPECT_THAT(db->get_mappa_pos(), FieldsAre(zoom, 1, -100, 40)) << stored;
+    }
+}
+
 }  // namespace
 }  // namespace data
