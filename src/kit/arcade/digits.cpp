@@ -20,7 +20,7 @@ DigitSize sizeOf(DigitStyle style) {
 constexpr Vec2 kShadowOffset{1.5F, 2};
 constexpr float kShadowAlpha = 0.5F;
 
-/// The digits of its size, which the least number has too: its negation is no `long long`.
+/// The digits of the number's size, taken unsigned: the least `long long` has no negation.
 std::string digitsOf(long long number) {
     const auto bits = static_cast<unsigned long long>(number);
     return std::to_string(number < 0 ? 0 - bits : bits);
