@@ -17,6 +17,11 @@ constexpr Count saturatingAdd(Count a, Count b) {
     return b > 0 ? kCountLimit : std::numeric_limits<Count>::min();
 }
 
+/// A price or a reward: one below 0, which no content has, costs and pays nothing.
+constexpr Count atLeastZero(Count value) {
+    return value < 0 ? 0 : value;
+}
+
 /// The difference, held at the nearer limit when it would pass one.
 constexpr Count saturatingSub(Count a, Count b) {
     Count difference = 0;

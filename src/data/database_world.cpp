@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 
 #include "data/connection.hpp"
@@ -17,7 +18,7 @@ StatoPercorso readState(Row row) {
             .tema = row.number("tema"),
             .icon_x = row.fraction("icon_x"),
             .icon_y = row.fraction("icon_y"),
-            .prezzo = row.number("prezzo"),
+            .prezzo = atLeastZero(row.count("prezzo")),
             .sbloccato = row.flag("sbloccato")};
 }
 
@@ -26,7 +27,8 @@ Tema readTheme(Row row) {
 }
 
 /// A view whose zoom is no size, or whose position is no place, is the first visit's: a zoom of 0
-/// would show no map, and be saved again when it is left.
+/// would show no map, and be saved again when it is left. A zoom that no pinch reaches is the
+/// nearer end of the pinch's range.
 MappaPos readMapView(Row row) {
     const auto place = [&](const char* column) -> std::optional<float> {
         const auto value = row.measure(column);
@@ -37,7 +39,7 @@ MappaPos readMapView(Row row) {
     const auto x = place("x");
     const auto y = place("y");
     if (!zoom || *zoom <= 0 || !x || !y) return MappaPos{};
-    return {*zoom, row.fraction("ysc"), *x, *y};
+    return {std::clamp(*zoom, kLeastLiveZoom, kGreatestLiveZoom), row.fraction("ysc"), *x, *y};
 }
 
 }  // namespace

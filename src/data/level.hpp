@@ -48,8 +48,8 @@ struct Results {
 
 struct Objective {
     ObjectiveType type = ObjectiveType::Points;
-    int target = 0;
-    int reward = 0;  ///< Golden balls, paid the first time it is met.
+    Count target = 0;
+    Count reward = 0;  ///< Golden balls, paid the first time it is met.
 };
 
 /// Which of a level's three objectives are met.
@@ -65,14 +65,14 @@ struct Livello : Results {
     std::string file;  ///< The level's object id in the social graph.
 
     ObjectiveType ob_type = ObjectiveType::Points;
-    int ob_target = 0;
+    Count ob_target = 0;
     ObjectiveType obb_type = ObjectiveType::Points;
-    int obb_target = 0;
+    Count obb_target = 0;
     ObjectiveType obbb_type = ObjectiveType::Points;
-    int obbb_target = 0;
-    int soldi1 = 0;
-    int soldi2 = 0;
-    int soldi3 = 0;
+    Count obbb_target = 0;
+    Count soldi1 = 0;  ///< The objectives' rewards, never below 0.
+    Count soldi2 = 0;
+    Count soldi3 = 0;
 
     bool guanto = false;       ///< A glove guards the goal.
     bool muro = false;         ///< A wall stands in the middle of the pitch.

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "data/count.hpp"
+
 // Texts carry the blanks and colons that join them to numbers and names: add none.
 namespace data {
 
@@ -48,7 +50,7 @@ struct RuleTexts {
     std::string desc2;
 
     /// The sentence around a target or a limit.
-    std::string line(int number) const { return desc1 + std::to_string(number) + desc2; }
+    std::string line(Count number) const { return desc1 + std::to_string(number) + desc2; }
 };
 
 /// The tutorial cards.

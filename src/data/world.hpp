@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "data/count.hpp"
+
 namespace data {
 
 /// A state of the world map.
@@ -17,7 +19,7 @@ struct StatoPercorso {
     int tema = 0;
     float icon_x = 0;  ///< Its marker's place, in fractions from the picture's top-left corner.
     float icon_y = 0;
-    int prezzo = 0;
+    Count prezzo = 0;  ///< Never below 0.
     bool sbloccato = false;
 };
 
@@ -28,6 +30,10 @@ struct Tema {
     int num = 0;
     bool sbloccato = false;
 };
+
+/// The zooms that a pinch of the map reaches, and so the only ones that a stored view can hold.
+inline constexpr float kLeastLiveZoom = 0.7F;
+inline constexpr float kGreatestLiveZoom = 2;
 
 /// The view in which the map was left: zoom `xsc`, and the offset from the screen's centre.
 struct MappaPos {

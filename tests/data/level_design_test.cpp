@@ -225,9 +225,9 @@ TEST_F(LevelDesign, ARepeatedObjectiveAsksForMore) {
 }
 
 TEST_F(LevelDesign, RewardsAndPlacesKeepTheirRanges) {
-    EXPECT_EQ(range(&Livello::soldi1), std::pair(50, 1300));
-    EXPECT_EQ(range(&Livello::soldi2), std::pair(50, 1400));
-    EXPECT_EQ(range(&Livello::soldi3), std::pair(50, 1450));
+    EXPECT_EQ(range(&Livello::soldi1), std::pair(Count{50}, Count{1300}));
+    EXPECT_EQ(range(&Livello::soldi2), std::pair(Count{50}, Count{1400}));
+    EXPECT_EQ(range(&Livello::soldi3), std::pair(Count{50}, Count{1450}));
     for (const Livello& l : levels) {
         for (const Objective& o : l.objectives()) EXPECT_EQ(o.reward % 50, 0) << l.nome;
     }

@@ -102,6 +102,31 @@ TEST_F(SavedGame, SumsAndCreditsStopAtTheLimit) {
     EXPECT_EQ(highScores(db->get_livelli_all()).totalPoints, kCountLimit);
 }
 
+TEST_F(SavedGame, RewardsTargetsAndPricesReadWholeAndNoneBelowZero) {
+    otherProgram().exec(
+        "UPDATE livelli SET soldi1 = 3000000000, soldi2 = -5, soldi3 = -9223372036854775808, "
+        "ob_target = 3000000000 WHERE id = 1");
+    otherProgram().exec("UPDATE stati SET prezzo = 3000000000 WHERE id = 2");
+    otherProgram().exec("UPDATE stati SET prezzo = -9223372036854775808 WHERE id = 3");
+    EXPECT_THAT(db->get_livello(1)->objectives(),
+                ElementsAre(FieldsAre(ObjectiveType::Points, 3'000'000'000, 3'000'000'000),
+                            FieldsAre(ObjectiveType::Points, 300, 0),
+                            FieldsAre(ObjectiveType::Points, 500, 0)));
+    EXPECT_EQ(db->get_stato_percorso(2)->prezzo, 3'000'000'000);
+
+    EXPECT_EQ(db->unlockState(3), WriteResult::Done);
+    EXPECT_EQ(db->balance(), 200) << "a price below 0 costs nothing, and pays nothing";
+
+    const auto below = db->storeLevelResult(1, {.points = 2'147'483'648});
+    ASSERT_TRUE(below);
+    EXPECT_FALSE(below->now[0]);
+    EXPECT_EQ(below->reward, 0) << "the other two pay nothing";
+    const auto met = db->storeLevelResult(1, {.points = 3'000'000'000});
+    ASSERT_TRUE(met);
+    EXPECT_EQ(met->reward, 3'000'000'000);
+    EXPECT_EQ(db->balance(), 3'000'000'200);
+}
+
 TEST_F(SavedGame, ARecordThatIsNoNumberIsBeatenByTheNextGame) {
     for (const char* stored : kNoNumbers) {
         SCOPED_TRACE(stored);
@@ -173,6 +198,17 @@ TEST_F(SavedGame, AMapViewThatNamesNoViewIsTheFirstVisits) {
     }
     otherProgram().exec("UPDATE mappa_pos SET xsc = 2, x = -100, y = 40");
     EXPECT_THAT(db->get_mappa_pos(), FieldsAre(2, 1, -100, 40));
+}
+
+TEST_F(SavedGame, AMapZoomBeyondAPinchsReachIsTheNearerEndOfIt) {
+    const std::pair<const char*, float> zooms[] = {
+        {"3e9", 2},    {"2.5", 2},    {"2", 2},       {"1.3", 1.3F},
+        {"0.7", 0.7F}, {"0.5", 0.7F}, {"1e-6", 0.7F},
+    };
+    for (const auto& [stored, zoom] : zooms) {
+        otherProgram().exec(std::string("UPDATE mappa_pos SET x = -100, y = 40, xsc = ") + stored);
+        EXPECT_THAT(db->get_mappa_pos(), FieldsAre(zoom, 1, -100, 40)) << stored;
+    }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <memory>
 
+#include "data/count.hpp"
 #include "kit/arcade/count_up.hpp"
 #include "kit/arcade/count_up_panel.hpp"
 #include "kit/arcade/milestones.hpp"
@@ -37,6 +38,36 @@ TEST(Milestones, ATallyPassesItsMarkOnlyWhenItGoesBeyondIt) {
     EXPECT_FALSE(step.add(1) || step.add(1));
     EXPECT_TRUE(step.add(1));
     EXPECT_EQ(step.milestone, 3000);
+}
+
+TEST(Milestones, MarksAndTalliesStopAtTheGreatestCount) {
+    constexpr std::int64_t kLimit = data::kCountLimit;
+    const std::pair<std::int64_t, std::int64_t> tenfold[] = {
+        {999'999'999'999'999'999, 1'000'000'000'000'000'000},
+        {1'000'000'000'000'000'000, kLimit},
+        {5'000'000'000'000'000'000, kLimit},
+        {kLimit, kLimit},
+    };
+    for (const auto& [total, mark] : tenfold) EXPECT_EQ(tenfoldMilestone(total), mark) << total;
+    const std::pair<std::int64_t, std::int64_t> steps[] = {
+        {9'223'372'036'854'772'000, 9'223'372'036'854'775'000},
+        {9'223'372'036'854'774'000, kLimit},
+        {kLimit, kLimit},
+    };
+    for (const auto& [total, mark] : steps) EXPECT_EQ(stepMilestone(total), mark) << total;
+
+    TenfoldTally last{999'999'999'999'999'999};
+    EXPECT_TRUE(last.add(2));
+    EXPECT_EQ(last.milestone, kLimit) << "no tenfold mark fits";
+    TenfoldTally atLimit{kLimit - 1};
+    StepTally olderAtLimit{kLimit - 1};
+    for (int goal = 0; goal < 3; ++goal) {
+        EXPECT_FALSE(atLimit.add(1)) << "there is no next mark";
+        EXPECT_FALSE(olderAtLimit.add(13));
+    }
+    EXPECT_EQ(atLimit.total, kLimit);
+    EXPECT_EQ(olderAtLimit.total, kLimit);
+    EXPECT_EQ(olderAtLimit.milestone, kLimit);
 }
 
 /// A game's goals and points, and the scores its count-up shows tick by tick.

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "tests/kit/arcade_stage.hpp"
 
 namespace kit {
@@ -59,6 +61,7 @@ TEST_F(ArcadePieces, ANumberIsAsWideAsItsDigits) {
         {createPuntiImage2(scene, 7, 2, false), 23, 30},
         {createTimeSecImage(scene, 5, 2, false), 2 * 23, 30},
         {createTimeMinImage(scene, 2, 2, false), 23, 30},
+        {createPuntiImage2(scene, std::numeric_limits<long long>::min(), 1, false), 19 * 16, 21},
     };
     for (const auto& [number, width, height] : numbers) {
         EXPECT_FLOAT_EQ(number.width(), width);

@@ -1,6 +1,5 @@
 #include "kit/arcade/digits.hpp"
 
-#include <cstdlib>
 #include <string>
 
 #include <fmt/core.h>
@@ -21,6 +20,12 @@ DigitSize sizeOf(DigitStyle style) {
 constexpr Vec2 kShadowOffset{1.5F, 2};
 constexpr float kShadowAlpha = 0.5F;
 
+/// The digits of the number's size, taken unsigned: the least `long long` has no negation.
+std::string digitsOf(long long number) {
+    const auto bits = static_cast<unsigned long long>(number);
+    return std::to_string(number < 0 ? 0 - bits : bits);
+}
+
 DigitStyle styleOf(int style) {
     return style == 1 ? DigitStyle::Small : DigitStyle::Large;
 }
@@ -30,7 +35,7 @@ DigitStyle styleOf(int style) {
 NumberImage::NumberImage(Group& parent, long long number, DigitStyle style, bool emphasised,
                          int minDigits)
     : Gruppo(parent) {
-    std::string digits = std::to_string(std::llabs(number));
+    std::string digits = digitsOf(number);
     if (std::ssize(digits) < minDigits) digits.insert(0, minDigits - digits.size(), '0');
     const DigitSize size = sizeOf(style);
     const auto draw = [&](Vec2 offset, bool shadow) {

@@ -97,7 +97,8 @@ void FineGroup::shareScreenWith(Node& friends) {
 }
 
 void FineGroup::popStar(std::size_t objective) {
-    soldiG_->ss += end_.outcome.livello.objectives()[objective].reward;
+    soldiG_->ss =
+        data::saturatingAdd(soldiG_->ss, end_.outcome.livello.objectives()[objective].reward);
     ob_[objective]->animateStella(static_cast<float>(objective) - 1, soldiG_->y()).then([this] {
         soldiG_->aggiornaText();
         scene_.playEffect(kStarSound);

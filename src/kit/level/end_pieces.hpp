@@ -33,7 +33,7 @@ public:
     /// Shows `ss`, with a flourish.
     void aggiornaText();
 
-    int ss = 0;
+    data::Count ss = 0;
 
 private:
     Image& ball_;

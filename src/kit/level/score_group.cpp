@@ -75,7 +75,7 @@ Image& barFill(Group& bar) {
 
 }  // namespace
 
-TotalGoalsBar::TotalGoalsBar(Group& parent, int current, int total)
+TotalGoalsBar::TotalGoalsBar(Group& parent, long long current, long long total)
     : FixedGroup(parent, kBar.width, kBar.height),
       p(barFill(*this)),
       t(creaText(*this, std::to_string(current), 22, {0, 0, 1})) {
@@ -90,7 +90,7 @@ void TotalGoalsBar::set(long long current, long long total) {
     t.setPosition(kBarCentre);
 }
 
-TotalGoalsBar& creaGruppoTotalGoals(Group& parent, int current, int total) {
+TotalGoalsBar& creaGruppoTotalGoals(Group& parent, long long current, long long total) {
     return parent.add<TotalGoalsBar>(current, total);
 }
 

@@ -50,7 +50,7 @@ ScoreGroup& creaGruppoPunti(Group& parent, std::int64_t points, std::int64_t goa
 /// A bar, filled from the left to the share of the goals scored, with their number on it.
 class TotalGoalsBar : public FixedGroup {
 public:
-    TotalGoalsBar(Group& parent, int current, int total);
+    TotalGoalsBar(Group& parent, long long current, long long total);
 
     /// Writes the count and fills the bar to its share of the total.
     void set(long long current, long long total);
@@ -60,6 +60,6 @@ public:
     TextObject& t;
 };
 
-TotalGoalsBar& creaGruppoTotalGoals(Group& parent, int current, int total);
+TotalGoalsBar& creaGruppoTotalGoals(Group& parent, long long current, long long total);
 
 }  // namespace kit

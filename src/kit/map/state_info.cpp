@@ -83,7 +83,7 @@ TextObject& StateInfo::fillRow(const std::string& words, const std::string& valu
     return text;
 }
 
-void StateInfo::showPrice(int price, const data::TestiVari& texts) {
+void StateInfo::showPrice(data::Count price, const data::TestiVari& texts) {
     prezzo_label = fillRow(texts.prezzo, timesLabel(price), goldenBall(lastRow_, 30));
     const float top = lastRow_.box().bottom + 10;
     tasto_sbloc = at(unlockButton(lastRow_, texts), _W / 4, 0);

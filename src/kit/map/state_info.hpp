@@ -37,7 +37,7 @@ public:
 private:
     float rightColumn() const { return _W / 2 - 10; }
     TextObject& fillRow(const std::string& label, const std::string& value, Image& icon);
-    void showPrice(int price, const data::TestiVari& texts);
+    void showPrice(data::Count price, const data::TestiVari& texts);
     void showStars(std::span<const data::Livello> livelli, const data::TestiVari& texts,
                    std::string_view icon);
 

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "data/count.hpp"
 #include "kit/reward_popup.hpp"
 #include "kit/text_button.hpp"
 
@@ -18,7 +19,7 @@ float addParagraph(Group& panel, const std::string& words, float top) {
     return text.box().bottom;
 }
 
-float addPrice(Group& panel, const std::string& label, int price, float top) {
+float addPrice(Group& panel, const std::string& label, std::int64_t price, float top) {
     TextObject& text2 = creaText(panel, fmt::format("{} {} ", label, price), 24);
     at(text2, kWidth / 2 - 15, 0).setTop(top);
     at(goldenBall(panel, 30), 0, text2.y()).setLeft(text2.box().right);
@@ -33,7 +34,7 @@ TextButton& addButton(Group& panel, const std::string& label, float x, float top
 
 }  // namespace
 
-PopUp& creaUnblockStatoPopup(Scene& scene, std::int64_t balance, int price,
+PopUp& creaUnblockStatoPopup(Scene& scene, std::int64_t balance, std::int64_t price,
                              const data::TestiVari& texts, std::function<void()> onConfirmed) {
     const bool affordable = price <= balance;
     auto& popup = scene.add<PopUp>(scene);
@@ -41,9 +42,11 @@ PopUp& creaUnblockStatoPopup(Scene& scene, std::int64_t balance, int price,
     popup.addTitle(affordable ? texts.confirm : texts.warning, kWidth);
 
     float y = addParagraph(panel, affordable ? texts.confirm_desc : texts.warning_desc, 46) + 5;
-    y = affordable
-            ? addPrice(panel, texts.prezzo, price, y)
-            : addParagraph(panel, fmt::format("{} {}", texts.warning_desc2, price - balance), y);
+    y = affordable ? addPrice(panel, texts.prezzo, price, y)
+                   : addParagraph(panel,
+                                  fmt::format("{} {}", texts.warning_desc2,
+                                              data::saturatingSub(price, balance)),
+                                  y);
     y = separator(panel, kWidth, y + 5).box().bottom + 5;
 
     TextButton& tastoCancel = addButton(panel, texts.cancel, kWidth / 2 - (affordable ? 72 : 0), y);

@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
+#include "data/world.hpp"
+
 namespace scenes {
 
 using namespace kit;
 
 namespace {
 
-constexpr float kLeastLiveZoom = 0.7F;
-constexpr float kGreatestLiveZoom = 2;
 constexpr float kRubberBand = 0.25F;
 constexpr Millis kSettleTime = 200ms;
 constexpr float kFrameMillis = static_cast<float>(kStep.count());
@@ -120,7 +120,7 @@ void MapGestures::muoviMappa(Vec2 by) {
     band_get_vel_ = true;
     if (tocchi_.size() >= 2) {
         const float wanted = last_sc_ * spread() / distIniz_;
-        const float zoom = std::clamp(wanted, kLeastLiveZoom, kGreatestLiveZoom);
+        const float zoom = std::clamp(wanted, data::kLeastLiveZoom, data::kGreatestLiveZoom);
         // At a limit the reference follows the fingers, so that turning back answers at once.
         if (zoom != wanted) distIniz_ = last_sc_ * spread() / zoom;
         world_.setZoom(zoom);

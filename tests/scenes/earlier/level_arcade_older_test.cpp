@@ -1,5 +1,6 @@
 #include "scenes/earlier/arcade/level_arcade_older.hpp"
 
+#include <algorithm>
 #include <functional>
 
 #include "kit/arcade/ball_unlock_group.hpp"
@@ -73,6 +74,24 @@ TEST_F(LevelArcadeOlder, TheMostGoalsOfAGameAreItsRecordAndEveryGameAddsToTheTot
     }
     EXPECT_EQ(game().db.record(data::RecordRow::ArcadeGoals), 2);
     EXPECT_EQ(game().db.total(data::TotalRow::Arcade), 3);
+}
+
+TEST_F(LevelArcadeOlder, TotalsAtTheLimitCountUpToItAndStayThere) {
+    session();
+    sql("UPDATE total_goals_game_000 SET num = 9223372036854775806 WHERE id = 1");
+    enterAndKickOff();
+    for (int goal = 0; goal < 2; ++goal) {
+        if (theBall().band_err) leave();
+        this->goal();
+    }
+    for (int ball = 0; playing() && ball < 8; ++ball) leave();
+    ASSERT_TRUE(soon(ShowsText("Goals: 2"), 15s));
+    ASSERT_TRUE(session().waitUntil(
+        [&] { return findNode<OlderEndPanel>(scene())->retry.node.y() > 0; }, 5s));
+    const auto& texts = look().texts;
+    EXPECT_EQ(std::ranges::count(texts, "9223372036854775807", &playtest::Seen::name), 2)
+        << "both bars, held at the limit";
+    EXPECT_EQ(game().db.total(data::TotalRow::Arcade), data::kCountLimit);
 }
 
 TEST_F(LevelArcadeOlder, AnEndThatCannotBeStoredSaysSoAndStillOffersTheWayOut) {

@@ -4,6 +4,7 @@
 #include <SQLiteCpp/SQLiteCpp.h>
 
 #include "tests/support/kicking_test.hpp"
+#include "tests/support/layout_check.hpp"
 
 namespace scenes {
 namespace {
@@ -182,6 +183,38 @@ TEST_F(TimeModes, AGameOfTenGoalsRaisesTheRecordAndTheTotalAndASecondStampsNoRec
     ASSERT_TRUE(soon(ShowsImage("ambience/record_no.png"), 10s));
     EXPECT_EQ(game().db.record(data::RecordRow::TimeGoals), 10);
     EXPECT_EQ(game().db.total(data::TotalRow::Time), 1015);
+}
+
+TEST_F(TimeModes, RecordsAndTheBestShotPastThirtyTwoBitsShowWhole) {
+    session();
+    sql("UPDATE scores_of_game_000 SET value = 3000000000 WHERE id IN (2, 4)");
+    sql("UPDATE total_goals_game_000 SET num = 3000000001 WHERE id = 3");
+    // The points mode's third line is the best shot.
+    const std::pair<const char*, std::vector<std::string>> modes[] = {
+        {"level_time", {"digits 3000000000"}},
+        {"level_time_points", {"digits 3000000000", "digits 3000000001"}}};
+    for (const auto& [mode, shown] : modes) {
+        session().enter(mode);
+        session().wait(500ms);
+        std::vector<std::string> numbers;
+        for (const Piece& number : layout::numbersOf(look())) numbers.push_back(number.name);
+        EXPECT_THAT(numbers, IsSupersetOf(shown)) << mode;
+    }
+}
+
+TEST_F(TimeModes, TotalsAtTheLimitPlayAndStoreTheEndAsBelowIt) {
+    session();
+    // The mode's total is past the last tenfold mark, and the sum of both is held at the limit.
+    sql("UPDATE total_goals_game_000 SET num = 5000000000000000000 WHERE id IN (1, 2)");
+    startTime();
+    score();
+    score();
+    playOut();
+    EXPECT_EQ(game().db.record(data::RecordRow::TimeGoals), 2);
+    EXPECT_EQ(game().db.total(data::TotalRow::Time), 5'000'000'000'000'000'002);
+    EXPECT_EQ(game().db.allModesGoals(), data::kCountLimit);
+    ASSERT_TRUE(soon(ShowsImage("ambience/record_ok.png"), 10s));
+    ASSERT_TRUE(soon(ShowsImage("ambience/tasto_retry.png")));
 }
 
 TEST_F(TimeModes, AnEndThatCannotBeStoredStoresNothingAndStillOffersTheWayOut) {

@@ -54,6 +54,16 @@ TEST_F(Level, NewStarsPayOnceAndARetryPaysOnlyForFurtherOnes) {
     EXPECT_EQ(game().loading.last_stars2, data::Stars{});
 }
 
+TEST_F(Level, RewardsAndTargetsPastThirtyTwoBitsShowAndPayWholeAndNoneBelowZero) {
+    play("lim = 1, soldi1 = 3000000000, soldi2 = -5, obbb_target = 3000000000");
+    for (int i = 0; i < 3; ++i) score();
+    miss();
+    awaitEndButtons();
+    EXPECT_THAT(look(), AllOf(ShowsText("3000000000 x"), ShowsText("423/3000000000"),
+                              ShowsText("150"), Not(ShowsText(HasSubstr("-5")))));
+    EXPECT_EQ(game().db.balance(), 3'000'000'200);
+}
+
 TEST_F(Level, AResultThatCannotBeSavedWinsNothingAndSaysSo) {
     play("lim = 1");
     refuse("INSERT ON soldi");

@@ -47,6 +47,26 @@ TEST_F(MapEconomy, ABalancePastThirtyTwoBitsBuysAStateThatHoldsNoOne) {
     EXPECT_TRUE(game().db.get_stato_percorso(kBrasile)->sbloccato);
 }
 
+TEST_F(MapEconomy, APricePastThirtyTwoBitsShowsWholeAndOneBelowZeroCostsNothing) {
+    sql("UPDATE stati SET prezzo = 3000000000 WHERE id = 3");
+    openMap();
+    openState(kBrasile);
+    EXPECT_THAT(look(), ShowsText("3000000000 x"));
+    pressText("Unblock");
+    EXPECT_THAT(look(), ShowsText("\tYou need other:  2999999800"));
+    pressText("Cancel");
+    back();
+
+    sql("UPDATE stati SET prezzo = -9223372036854775808 WHERE id = 3");
+    openState(kBrasile);
+    EXPECT_THAT(look(), AllOf(ShowsText("0 x"), ShowsText("200 x")));
+    pressText("Unblock");
+    EXPECT_THAT(look(), ShowsText(HasSubstr(" 0 ")));
+    pressText("Confirm");
+    EXPECT_TRUE(game().db.get_stato_percorso(kBrasile)->sbloccato);
+    EXPECT_EQ(game().db.balance(), 200);
+}
+
 TEST_F(MapEconomy, AnUnlockThatCannotBeStoredChangesNothing) {
     refuse("UPDATE ON stati");
     buyHome();

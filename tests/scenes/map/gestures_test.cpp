@@ -88,6 +88,23 @@ TEST_F(MapGesturesTest, ASavedViewThatNamesNoViewOpensAsTheFirstVisitAndIsSavedS
     }
 }
 
+TEST_F(MapGesturesTest, AStoredZoomBeyondAPinchsReachOpensAtTheNearerEndAndIsSavedSo) {
+    for (const auto& [stored, nearest] : {std::pair{"3e9", 2.0F}, {"1e-6", 0.7F}}) {
+        back();
+        ASSERT_TRUE(soon(InScene("level_select")));
+        sql(std::string("UPDATE mappa_pos SET x = 0, y = 0, xsc = ") + stored);
+        openMap();
+        EXPECT_NEAR(zoom(), nearest, 0.01) << stored;
+
+        back();
+        ASSERT_TRUE(soon(InScene("level_select")));
+        const double saved = SQLite::Database(dataDir.path() / data::kDatabaseFile)
+                                 .execAndGet("SELECT xsc FROM mappa_pos")
+                                 .getDouble();
+        EXPECT_NEAR(saved, nearest, 0.001) << stored;
+    }
+}
+
 TEST_F(MapGesturesTest, AFingerThatLeavesAMarkerOrIsJoinedByAnotherOpensNothing) {
     const Vec2 marker = italia().centre();
     session().down(marker);

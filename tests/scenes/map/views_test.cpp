@@ -80,6 +80,14 @@ TEST_F(MapViews, TheLevelWithoutALimitTypeShowsItsBareLimit) {
     EXPECT_FALSE(game().loading.aiuto);
 }
 
+TEST_F(MapViews, ALevelsRewardsAndTargetsPastThirtyTwoBitsShowWholeAndNoneBelowZero) {
+    sql("UPDATE livelli SET soldi1 = 3000000000, soldi2 = -5, ob_target = 3000000001 WHERE id = 2");
+    openHomeUnlocked();
+    openLevel(2);
+    EXPECT_THAT(look(), AllOf(ShowsText("3000000000"), ShowsText("0"), ShowsText("150"),
+                              ShowsText(HasSubstr("3000000001")), Not(ShowsText("-5"))));
+}
+
 TEST_F(MapViews, OnlyTheStarsOfThisVisitAreRevealed) {
     static_cast<void>(game().db.unlockState(kHome));
     ASSERT_TRUE(game().db.storeLevelResult(2, {.points = 500}));

@@ -27,8 +27,7 @@ float bottomOf(const Node& node) {
 }
 
 TotalGoalsBar& bar(Group& panel, long long total, long long mark) {
-    TotalGoalsBar& made =
-        creaGruppoTotalGoals(panel, static_cast<int>(total), static_cast<int>(mark));
+    TotalGoalsBar& made = creaGruppoTotalGoals(panel, total, mark);
     made.setAlpha(0);
     return made;
 }

@@ -19,8 +19,8 @@ Image& label(Group& hud, std::string_view file, Size size, float top, float scal
 
 }  // namespace
 
-TimeHud::TimeHud(Group& parent, const TimeHudLook& look, long long shown, int record,
-                 std::optional<int> bestShot)
+TimeHud::TimeHud(Group& parent, const TimeHudLook& look, long long shown, long long record,
+                 std::optional<long long> bestShot)
     : Group(parent),
       goals_text(label(*this, "ambience/goals_text.png", look.goalsLabel, kMargin, 1)),
       best_text(label(*this, "ambience/best_text.png", look.bestLabel,
@@ -55,7 +55,7 @@ void TimeHud::showScore(long long shown) {
     placeNumber(goals, goals_text, shown, 1, goals ? look_.redrawGap : look_.firstGap);
 }
 
-void TimeHud::showRecord(int record) {
+void TimeHud::showRecord(long long record) {
     placeNumber(goals_best, best_text, record, kLowerNumbers, kMargin);
 }
 

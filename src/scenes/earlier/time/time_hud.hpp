@@ -23,12 +23,12 @@ struct TimeHudLook {
 class TimeHud : public engine::Group {
 public:
     /// `bestShot` adds a third line.
-    TimeHud(engine::Group& parent, const TimeHudLook& look, long long shown, int record,
-            std::optional<int> bestShot);
+    TimeHud(engine::Group& parent, const TimeHudLook& look, long long shown, long long record,
+            std::optional<long long> bestShot);
 
     void showClock(const GameClock& clock);
     void showScore(long long shown);
-    void showRecord(int record);
+    void showRecord(long long record);
     void showBestShot(long long bestShot);
 
     engine::Image& goals_text;
