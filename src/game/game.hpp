@@ -44,6 +44,8 @@ public:
 
     /// Tells the player that a write failed.
     void alertNotSaved();
+    /// Tells the player that the saved game cannot build what he asked for.
+    void alertCannotOpen();
 };
 
 }  // namespace game
