@@ -4,8 +4,9 @@ namespace data {
 namespace {
 
 // A limit is shown with a help added: as a marker for each error or ball, in a row that shrinks to
-// the screen's width and still reads as a row at a hundred, or as a clock of two-digit minutes.
-constexpr int kMostMarkers = 100;
+// the screen's width, where up to 30 markers keep a third of their size on the narrowest screen;
+// or as a clock of two-digit minutes.
+constexpr int kMostMarkers = 30;
 constexpr int kMostSeconds = 99 * 60 + 59;
 // A wall is laid a tile for every 10 units, and stands no higher than the shortest screen.
 constexpr int kHighestWall = 320;

@@ -33,10 +33,10 @@ TEST_F(SavedGame, ALevelIsDamagedByAStateOrThemeThatIsNotThereOrByASetUpNoSceneC
         {"UPDATE livelli SET stato = 25 WHERE id = 8", false},
         {"UPDATE livelli SET stato = 24 WHERE id = 8", true},
         // With a help: a marker more, or 15 seconds more.
-        {"UPDATE livelli SET tipe = 1, lim = 99 WHERE id = 8", true},
-        {"UPDATE livelli SET tipe = 1, lim = 100 WHERE id = 8", false},
+        {"UPDATE livelli SET tipe = 1, lim = 29 WHERE id = 8", true},
+        {"UPDATE livelli SET tipe = 1, lim = 30 WHERE id = 8", false},
         {"UPDATE livelli SET tipe = 3, lim = 1000000 WHERE id = 8", false},
-        {"UPDATE livelli SET tipe = 0, lim = 100 WHERE id = 8", true},
+        {"UPDATE livelli SET tipe = 0, lim = 30 WHERE id = 8", true},
         {"UPDATE livelli SET tipe = 0, lim = 2147483648 WHERE id = 8", false},
         {"UPDATE livelli SET tipe = 2, lim = 5984 WHERE id = 8", true},
         {"UPDATE livelli SET tipe = 2, lim = 5985 WHERE id = 8", false},
