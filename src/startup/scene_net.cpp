@@ -7,11 +7,12 @@ namespace {
 
 constexpr const char* kLastResort = "menu";
 
-/// The scene to go back to from one that failed: a scene that only passes the player on is no
-/// place of his, and the failed one would fail again.
-std::string placeBefore(const std::string& left, const std::string& failed) {
-    if (left.empty() || left == "cambiaScena" || left == failed) return kLastResort;
-    return left;
+/// Where to go from a scene that failed: back where the player was, unless that is a scene that
+/// only passed him on or the failed one itself; then to the menu, unless that is what failed.
+std::optional<std::string> placeBefore(const std::string& left, const std::string& failed) {
+    if (!left.empty() && left != "cambiaScena" && left != failed) return left;
+    if (failed != kLastResort) return kLastResort;
+    return std::nullopt;
 }
 
 }  // namespace
@@ -20,12 +21,13 @@ void spreadSceneNet(game::Game& game) {
     engine::SceneManager& scenes = game.runtime.scenes();
     scenes.setRecovery([&game, &scenes](const std::string& failed, const std::exception& error) {
         std::cerr << "Cannot open " << failed << ": " << error.what() << '\n';
-        if (failed == kLastResort) return std::optional<std::string>();
+        auto place = placeBefore(scenes.currentName(), failed);
+        if (!place) return place;
         game.alertCannotOpen();
         // The scene that was left faded the overlay in, and the failed one cannot take it away.
         game.runtime.tweens().cancel(game.loading);
         game.loading.setAlpha(0);
-        return std::optional(placeBefore(scenes.currentName(), failed));
+        return place;
     });
 }
 
