@@ -17,8 +17,18 @@ void SceneManager::change(const std::string& name) {
 
 void SceneManager::buildRequested() {
     if (!requested_) return;
-    currentName_ = *std::exchange(requested_, {});
-    current_ = builders_.at(currentName_)(view_);
+    const std::string name = *std::exchange(requested_, {});
+    std::string left = std::exchange(currentName_, name);
+    try {
+        current_ = builders_.at(name)(view_);
+    } catch (const std::exception& error) {
+        // Whatever the builder had made before it threw is gone with it.
+        view_.clear();
+        currentName_ = std::move(left);
+        const auto instead = recovery_ ? recovery_(name, error) : std::nullopt;
+        if (!instead || *instead == name || !defines(*instead)) throw;
+        requested_ = *instead;
+    }
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <exception>
 #include <functional>
 #include <map>
 #include <optional>
@@ -14,6 +15,10 @@ class SceneManager {
 public:
     /// Adds the scene to the group it is given.
     using Builder = std::function<Group&(Group& view)>;
+    /// Names the scene to build in place of one whose builder threw, or none to let the error go
+    /// on. While it runs, `currentName` names the scene that was left.
+    using Recovery = std::function<std::optional<std::string>(const std::string& failed,
+                                                              const std::exception& error)>;
 
     explicit SceneManager(Group& view) : view_(view) {}
 
@@ -22,6 +27,8 @@ public:
     /// Replaces the scene once the current event is over. Throws std::invalid_argument for a name
     /// that was never defined.
     void change(const std::string& name);
+    /// Without one, an error of a builder goes on to whoever settles the runtime.
+    void setRecovery(Recovery recovery) { recovery_ = std::move(recovery); }
 
     /// Empty before the first scene.
     const std::string& currentName() const { return currentName_; }
@@ -34,6 +41,7 @@ private:
 
     Group& view_;
     std::map<std::string, Builder> builders_;
+    Recovery recovery_;
     std::optional<std::string> requested_;
     std::string currentName_;
     Ref<Group> current_;

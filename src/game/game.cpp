@@ -7,6 +7,25 @@ namespace game {
 
 using engine::Audio;
 
+namespace {
+
+/// The game's own words, which show however damaged the saved texts are.
+std::string_view cannotOpenText(data::Language language) {
+    using enum data::Language;
+    switch (language) {
+        case Italian: return "Non si può aprire: una parte del salvataggio è danneggiata.";
+        case Spanish: return "No se puede abrir: una parte de la partida guardada está dañada.";
+        case French:
+            return "Impossible d'ouvrir ceci : une partie de la sauvegarde est endommagée.";
+        case German: return "Das lässt sich nicht öffnen: Ein Teil des Spielstands ist beschädigt.";
+        case Romanian: return "Nu se poate deschide: o parte din jocul salvat este deteriorată.";
+        case English: break;
+    }
+    return "This can't be opened: part of the saved game is damaged.";
+}
+
+}  // namespace
+
 data::Database openDatabase(const engine::Device& device) {
     return {device.documents / data::kDatabaseFile, device.assets / "content", device.language};
 }
@@ -49,6 +68,10 @@ void Game::alertNotSaved() {
 
 void Game::tellLanguage() {
     runtime.native().setLanguage(std::string(data::codeOf(db.language())));
+}
+
+void Game::alertCannotOpen() {
+    runtime.native().alert("Error", std::string(cannotOpenText(db.language())));
 }
 
 }  // namespace game

@@ -47,6 +47,9 @@ public:
 
     /// Tells the platform the saved language, which its own dialogs then speak.
     void tellLanguage();
+
+    /// Tells the player that the saved game cannot build what he asked for.
+    void alertCannotOpen();
 };
 
 }  // namespace game

@@ -1,5 +1,7 @@
 #include "play/field.hpp"
 
+#include "data/content_bounds.hpp"
+
 namespace play {
 namespace {
 
@@ -14,7 +16,8 @@ WorldBody goalLine(Group& parent, float height) {
 
 int playableTheme(const game::Game& game) {
     const int chosen = game.loading.tema;
-    return std::ranges::count(game.db.get_temi(), chosen, &data::Tema::num) > 0 ? chosen : 1;
+    const bool listed = std::ranges::count(game.db.get_temi(), chosen, &data::Tema::num) > 0;
+    return listed && data::isTheme(chosen) ? chosen : 1;
 }
 
 Field::Field(Scene& scene, int theme, std::string crossbarSound)

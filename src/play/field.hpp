@@ -10,7 +10,7 @@ namespace play {
 /// The goal and the wall stand this far above the bottom of the screen.
 inline constexpr float kGroundHeight = 44;
 
-/// `loading.tema`, or the first theme when there is none of that number.
+/// `loading.tema`, or the first theme when the saved game or the game has none of that number.
 int playableTheme(const game::Game& game);
 
 /// A theme's backdrop, pitch and goal. The members are in drawing order, from the back.

@@ -1,6 +1,7 @@
 #include "startup/app.hpp"
 
 #include "engine/services/game_network.hpp"
+#include "startup/scene_net.hpp"
 #include "startup/scene_table.hpp"
 #include "startup/splash.hpp"
 
@@ -10,6 +11,7 @@ App::App(const engine::Services& services, engine::Size content, game::Settings 
          std::uint64_t seed, std::optional<data::Database> opened)
     : runtime_(services, content, seed), game_(runtime_, std::move(settings), std::move(opened)) {
     defineScenes(game_);
+    spreadSceneNet(game_);
     startGameService();
     splash_ = runtime_.stage().add<Splash>(game_, [this] { endSplash("menu"); });
     game_.loading.toFront();

@@ -7,6 +7,7 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include "data/content_bounds.hpp"
 #include "data/database.hpp"
 #include "platform/desktop/mixer_speaker.hpp"
 #include "platform/graphics/typeface.hpp"
@@ -21,7 +22,7 @@ using Names = std::set<std::string>;
 using testing::IsEmpty;
 
 const fs::path kAssets = ASSETS_DIR;
-constexpr int kThemes = 24;
+using data::kThemes;
 
 std::string contentsOf(const fs::path& file) {
     std::ostringstream text;

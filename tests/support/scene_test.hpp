@@ -5,6 +5,8 @@
 #include <functional>
 #include <optional>
 #include <ostream>
+#include <set>
+#include <string>
 
 #include <SQLiteCpp/Database.h>
 #include <gmock/gmock.h>
@@ -39,7 +41,9 @@ protected:
     void quit() {
         if (!session_) return;
         session_->system(engine::SystemEvent::Exit);
-        EXPECT_THAT(session_->missingAssets(), ::testing::IsEmpty());
+        std::set<std::string> missing = session_->missingAssets();
+        if (mayBeMissing) std::erase_if(missing, mayBeMissing);
+        EXPECT_THAT(missing, ::testing::IsEmpty());
         session_.reset();
     }
 
@@ -83,6 +87,8 @@ protected:
 
     TempDir dataDir;
     playtest::Options options{.dataDir = dataDir.path()};
+    /// The assets that a damaged save names, which the game asks for in vain.
+    std::function<bool(const std::string&)> mayBeMissing;
 
 private:
     std::optional<playtest::Session> session_;

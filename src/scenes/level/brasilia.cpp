@@ -1,7 +1,10 @@
 #include "scenes/level/brasilia.hpp"
 
+#include <stdexcept>
+
 #include <fmt/core.h>
 
+#include "data/content_bounds.hpp"
 #include "scenes/level/level_cards.hpp"
 
 namespace scenes {
@@ -11,7 +14,11 @@ using namespace kit;
 
 data::Livello chosenLevel(const game::Game& game) {
     const auto chosen = game.db.get_livello(game.loading.id.value_or(data::kFirstLevel));
-    return chosen ? *chosen : game.db.get_livello(data::kFirstLevel).value();
+    data::Livello livello = chosen ? *chosen : game.db.get_livello(data::kFirstLevel).value();
+    if (!data::canBuild(game.db, livello)) {
+        throw std::runtime_error(fmt::format("level {} is damaged in the saved game", livello.id));
+    }
+    return livello;
 }
 
 int themeOf(const game::Game& game, const data::Livello& livello) {

@@ -1,3 +1,4 @@
+#include "data/content_bounds.hpp"
 #include "scenes/map/map_cards.hpp"
 #include "scenes/map/mappa.hpp"
 
@@ -31,6 +32,11 @@ void Mappa::toccoAiuto(data::LimitType type) {
 }
 
 void Mappa::toccoPlay(const data::Livello& livello) {
+    if (!data::canBuild(game.db, livello)) {
+        levelT = Layer::Screen;
+        game.alertCannotOpen();
+        return;
+    }
     game::Loading& loading = game.loading;
     if (select_->slide) {
         loading.tema = select_->slide->chosenTheme();

@@ -342,6 +342,20 @@ TEST_F(Practice, ALevelThatIsNotThereLeadsToTheMenu) {
     ASSERT_TRUE(soon(InScene("menu")));
 }
 
+TEST_F(Practice, ALevelBeyondWhatItsClockShowsIsReportedAndLeadsToTheMenu) {
+    sql("UPDATE livelli SET lim = 1000000 WHERE id = 5");
+    session().enter("riodejaneiro", {.id = 5});
+    ASSERT_THAT(look(), ShowsDialog("Error"));
+    session().answer("OK");
+    EXPECT_TRUE(soon(InScene("menu")));
+}
+
+TEST_F(Practice, AListedThemeThatTheGameHasNotIsPlayedAsTheFirst) {
+    sql("UPDATE temi SET num = 99 WHERE id = 2");
+    enterAndKickOff("training", {.tema = 99});
+    EXPECT_THAT(look(), AllOf(ShowsImage("background_1.png"), ShowsImage("campo_1.png")));
+}
+
 class LevelEndPanel : public ScreenTest {
 protected:
     /// A level of one ball, missed.

@@ -1,5 +1,6 @@
 #include <set>
 
+#include "data/content_bounds.hpp"
 #include "tests/scenes/level/level_test.hpp"
 
 namespace scenes {
@@ -69,7 +70,7 @@ TEST_F(Level, GoalsScoreBySpeedHeightAndCrossbar) {
 }
 
 TEST_F(Level, AFanOfRealKicksScoresWhatTheBallDidAtTheLine) {
-    play("lim = 99");
+    play("lim = 29");
     std::set<std::pair<int, int>> kindsOfGoal;
     for (float lift = 100; lift < 700; lift += 10) {
         session().wait(500ms);
@@ -106,7 +107,7 @@ TEST_F(Level, AFanOfRealKicksScoresWhatTheBallDidAtTheLine) {
 }
 
 TEST_F(Level, AHardShotCountsWithItsFullSpeedWhereverTheStepsFall) {
-    play("lim = 50");
+    play("lim = 29");
     for (int shift = 0; shift < 20; ++shift) {
         kickUp();
         putBall({400 + static_cast<float>(shift), kH - 112}, {1272, 0});
@@ -181,7 +182,7 @@ TEST_F(Level, AKickedBallAtRestSinksWhereverItLiesButAnUnkickedOneWaits) {
 }
 
 TEST_F(Level, EveryThemesPitchBearsTheBall) {
-    for (int theme = 1; theme <= 24; ++theme) {
+    for (int theme = 1; theme <= data::kThemes; ++theme) {
         session().enter("brasilia", {.id = data::kTrainingLevel, .tema = theme});
         kickOff();
         putBall({kW / 2, kH - 70});
@@ -195,7 +196,7 @@ TEST_F(Level, TheSameSeedAndInputGiveTheSameGame) {
     const auto transcript = [&](std::uint64_t seed) {
         quit();
         options.seed = seed;
-        play("lim = 99, palla_ferma = 0, palla_x = 0, palla_errore = 1, guanto = 1, eye = 1");
+        play("lim = 29, palla_ferma = 0, palla_x = 0, palla_errore = 1, guanto = 1, eye = 1");
         std::string seen;
         for (int i = 0; i < 20; ++i) {
             session().wait(900ms);

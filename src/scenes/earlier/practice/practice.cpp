@@ -1,7 +1,10 @@
 #include "scenes/earlier/practice/practice.hpp"
 
+#include <stdexcept>
+
 #include <fmt/core.h>
 
+#include "data/content_bounds.hpp"
 #include "kit/panel.hpp"
 #include "play/field.hpp"
 
@@ -51,7 +54,11 @@ Vec2 waitingPlace(const Scene& scene, const PracticeSetup& setup) {
 
 std::optional<data::Livello> levelToPlay(const game::Game& game, const PracticeSetup& setup) {
     if (!setup.playsLevel || !game.loading.id) return std::nullopt;
-    return game.db.get_livello(*game.loading.id);
+    auto livello = game.db.get_livello(*game.loading.id);
+    if (livello && !data::canBuild(game.db, *livello)) {
+        throw std::runtime_error(fmt::format("level {} is damaged in the saved game", livello->id));
+    }
+    return livello;
 }
 
 ScoreGroup& scoreHud(Scene& scene, const PracticeSetup& setup,
