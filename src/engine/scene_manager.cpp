@@ -21,12 +21,18 @@ void SceneManager::buildRequested() {
     std::string left = std::exchange(currentName_, name);
     try {
         current_ = builders_.at(name)(view_);
+        failed_.clear();
     } catch (const std::exception& error) {
         // Whatever the builder had made before it threw is gone with it.
         view_.clear();
         currentName_ = std::move(left);
+        failed_.insert(name);
         const auto instead = recovery_ ? recovery_(name, error) : std::nullopt;
-        if (!instead || *instead == name || !defines(*instead)) throw;
+        // Two scenes that fail would otherwise send the player from one to the other for ever.
+        if (!instead || failed_.contains(*instead) || !defines(*instead)) {
+            failed_.clear();
+            throw;
+        }
         requested_ = *instead;
     }
 }

@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "engine/group.hpp"
@@ -27,7 +28,8 @@ public:
     /// Replaces the scene once the current event is over. Throws std::invalid_argument for a name
     /// that was never defined.
     void change(const std::string& name);
-    /// Without one, an error of a builder goes on to whoever settles the runtime.
+    /// Without one, or when it names a scene that has failed since the last one was built, an
+    /// error of a builder goes on to whoever settles the runtime.
     void setRecovery(Recovery recovery) { recovery_ = std::move(recovery); }
 
     /// Empty before the first scene.
@@ -42,6 +44,7 @@ private:
     Group& view_;
     std::map<std::string, Builder> builders_;
     Recovery recovery_;
+    std::set<std::string> failed_;
     std::optional<std::string> requested_;
     std::string currentName_;
     Ref<Group> current_;

@@ -31,6 +31,8 @@ protected:
         scenes.define("menu", [](Group& view) -> Group& { return view.add<Group>(); });
         scenes.define("level",
                       [this](Group& view) -> Group& { return view.add<BrokenScene>(lateCalls); });
+        scenes.define("broken menu",
+                      [this](Group& view) -> Group& { return view.add<BrokenScene>(lateCalls); });
     }
 
     void enter(const std::string& name) {
@@ -69,6 +71,20 @@ TEST_F(SceneFailure, TheErrorGoesOnWhenThereIsNowhereElseToGo) {
         EXPECT_THROW(enter("level"), std::runtime_error) << instead.value_or("none");
     }
     EXPECT_THAT(takeLog(), IsEmpty());
+}
+
+TEST_F(SceneFailure, TwoScenesThatFailDoNotSendThePlayerBetweenThemForEver) {
+    enter("map");
+    scenes.setRecovery([this](const std::string& failed, const std::exception&) {
+        log.push_back(failed);
+        return std::optional<std::string>(failed == "level" ? "broken menu" : "level");
+    });
+    EXPECT_THROW(enter("level"), std::runtime_error);
+    EXPECT_THAT(takeLog(), ElementsAre("level", "broken menu"));
+
+    // The next failure is met afresh.
+    EXPECT_THROW(enter("level"), std::runtime_error);
+    EXPECT_THAT(takeLog(), ElementsAre("level", "broken menu"));
 }
 
 }  // namespace
