@@ -20,6 +20,7 @@ const std::vector<std::string>& sampleCases() {
         "livelli.soldi1=3e9",
         "livelli.ob_target=2^31",
         "stati.prezzo=3e9",
+        "stati.prezzo=-9223372036854775808",
         "soldi.num=9223372036854775807",
         // The map's view.
         "mappa_pos.xsc=3e9",

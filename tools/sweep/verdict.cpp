@@ -47,7 +47,9 @@ void Verdict::hearError(const std::string& line) {
     outOfMemory_ = outOfMemory_ || mentions(line, {"bad_alloc", "hard rss limit", "out of memory",
                                                    "allocation-size-too-big"});
     const bool reporting = !sanitizer_.empty() || mentions(line, {"Sanitizer", "runtime error:"});
-    if (reporting && sanitizer_.size() < kErrorLinesKept) sanitizer_.push_back(line);
+    // Not the process's memory map, a line for each mapping, that follows some reports.
+    const bool mapping = line.starts_with('\t');
+    if (reporting && !mapping && sanitizer_.size() < kErrorLinesKept) sanitizer_.push_back(line);
     errors_.push_back(line);
     if (errors_.size() > kErrorLinesKept) errors_.pop_front();
 }
