@@ -21,6 +21,7 @@ using kit::Layer;
 constexpr Millis kLongestWait = 12s;
 constexpr Millis kLongestWayOut = 2min;
 constexpr Millis kGlanceEvery = 250ms;
+constexpr Millis kBeatEvery = 5s;
 constexpr int kKicks = 6;
 constexpr float kFarPastTheScreen = 100;
 /// Where the opening tap of a mode goes; no control lies there.
@@ -209,6 +210,11 @@ void Course::pass(Millis time) {
 }
 
 void Course::inspect() {
+    // However long a part takes, the game is seen to move on.
+    if (const Millis now = session_.runtime().now(); now - lastBeat_ >= kBeatEvery) {
+        lastBeat_ = now;
+        out_ << ".\n" << std::flush;
+    }
     const playtest::Look look = session_.glance();
     const std::string& scene = session_.runtime().scenes().currentName();
     if (const auto wrap = wraps_.wrapIn(look)) {

@@ -37,7 +37,8 @@ public:
 /// taps and kicks, then out again by the scene's own ways. Then the exit event.
 ///
 /// Tells `out` where it is before each part, in lines that start with "at ", and each fault in a
-/// line "fault KIND<tab>WHERE<tab>WHAT". Whatever the game throws goes through.
+/// line "fault KIND<tab>WHERE<tab>WHAT"; a line "." now and then says that the game goes on.
+/// Whatever the game throws goes through.
 class Course {
 public:
     Course(playtest::Session& session, WrapWatch wraps, std::ostream& out);
@@ -75,6 +76,7 @@ private:
     engine::Ref<engine::Group> scene_;
     monkey::LeastTapped leastTapped_;
     std::set<std::string> told_;
+    engine::Millis lastBeat_{};
 };
 
 }  // namespace sweep

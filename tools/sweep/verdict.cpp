@@ -21,6 +21,7 @@ bool mentions(const std::string& line, std::initializer_list<const char*> signs)
 }  // namespace
 
 void Verdict::hear(const std::string& line) {
+    if (line == ".") return;
     said_.push_back(line);
     const auto after = [&line](std::string_view word) { return line.substr(word.size()); };
     if (line.starts_with("at ")) {

@@ -41,7 +41,7 @@ public:
     const std::deque<std::string>& lastErrors() const {
         return sanitizer_.empty() ? errors_ : sanitizer_;
     }
-    /// Every line of its standard output.
+    /// Every line of its standard output but those that only say it goes on.
     const std::vector<std::string>& said() const { return said_; }
 
 private:
