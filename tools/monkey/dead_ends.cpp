@@ -1,7 +1,5 @@
 #include "monkey/dead_ends.hpp"
 
-#include <map>
-
 #include "kit/level/presentation_balls.hpp"
 #include "kit/scene.hpp"
 #include "monkey/sight.hpp"
@@ -71,27 +69,11 @@ private:
             if (scene().levelT == Layer::Tutorial) {
                 tap(wholeScreen(runtime_).centre());
             } else if (const auto controls = controlsOnScreen(runtime_); !controls.empty()) {
-                tap(leastTapped(controls));
+                tap(leastTapped_.pick(controls));
             }
             step_();
         }
         require(scene().popups().empty(), "a popup lies over a screen that takes input");
-    }
-
-    /// The frontmost of the controls tried least often. Going round them in turn could always
-    /// come back to one that opens a popup before it reached the one that closes it.
-    Vec2 leastTapped(const std::vector<engine::Box>& controls) {
-        const auto timesTapped = [this](const engine::Box& control) {
-            const auto found = taps_.find({control.centre().x, control.centre().y});
-            return found == taps_.end() ? 0 : found->second;
-        };
-        const engine::Box* chosen = &controls.back();
-        for (auto control = controls.rbegin(); control != controls.rend(); ++control) {
-            if (timesTapped(*control) < timesTapped(*chosen)) chosen = &*control;
-        }
-        const Vec2 centre = chosen->centre();
-        ++taps_[{centre.x, centre.y}];
-        return centre;
     }
 
     void tap(Vec2 point) {
@@ -158,7 +140,7 @@ private:
     playtest::Session& session_;
     engine::Runtime& runtime_;
     const std::function<void()>& step_;
-    std::map<std::pair<float, float>, int> taps_;
+    LeastTapped leastTapped_;
 };
 
 }  // namespace

@@ -27,6 +27,20 @@ std::vector<Box> controlsOnScreen(engine::Runtime& runtime) {
     return found;
 }
 
+engine::Vec2 LeastTapped::pick(const std::vector<Box>& controls) {
+    const auto timesTapped = [this](const Box& control) {
+        const auto found = taps_.find({control.centre().x, control.centre().y});
+        return found == taps_.end() ? 0 : found->second;
+    };
+    const Box* chosen = &controls.back();
+    for (auto control = controls.rbegin(); control != controls.rend(); ++control) {
+        if (timesTapped(*control) < timesTapped(*chosen)) chosen = &*control;
+    }
+    const engine::Vec2 centre = chosen->centre();
+    ++taps_[{centre.x, centre.y}];
+    return centre;
+}
+
 const kit::Ball* kickableBall(engine::Runtime& runtime) {
     if (!runtime.physics().running()) return nullptr;
     for (const auto& body : runtime.physics().bodies()) {
