@@ -144,6 +144,10 @@ std::optional<double> Row::measure(const char* column) const {
     return value.getDouble();
 }
 
+float Row::portion(const char* column) const {
+    return std::clamp(fraction(column), 0.0F, 1.0F);
+}
+
 bool Row::flag(const char* column) const {
     const SQLite::Column value = query_.getColumn(column);
     return isNumber(value) && value.getDouble() == 1.0;

@@ -37,6 +37,9 @@ public:
     bool nonZero(const char* column) const { return count(column) != 0; }
     double real(const char* column) const { return query_.getColumn(column).getDouble(); }
     float fraction(const char* column) const { return static_cast<float>(real(column)); }
+    /// A share of the screen or of a picture, from 0 to 1: one beyond is the nearer end, so that
+    /// nothing is placed or sized where no screen shows it.
+    float portion(const char* column) const;
     std::string text(const char* column) const { return query_.getColumn(column).getString(); }
 
 private:

@@ -15,11 +15,11 @@ constexpr int kHighestWall = 320;
 constexpr int kNearestServe = 2;
 constexpr int kFurthestServe = 20;
 
-bool within(int value, int low, int high) {
+bool within(Count value, Count low, Count high) {
     return value >= low && value <= high;
 }
 
-bool limitFits(LimitType type, int limit) {
+bool limitFits(LimitType type, Count limit) {
     const int most = type == LimitType::Time ? kMostSeconds : kMostMarkers;
     return within(limit, 1, most - helpBonus(type));
 }

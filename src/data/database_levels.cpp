@@ -27,8 +27,8 @@ Livello readLevel(Row row) {
     Livello livello{readResults(row)};
     livello.id = row.number("id");
     livello.nome = row.text("nome");
-    livello.x = row.fraction("x");
-    livello.y = row.fraction("y");
+    livello.x = row.portion("x");
+    livello.y = row.portion("y");
     livello.stato = row.number("stato");
     livello.file = row.text("file");
     livello.ob_type = ObjectiveType{row.number("ob_type")};
@@ -47,7 +47,7 @@ Livello readLevel(Row row) {
     livello.palla_x = row.number("palla_x");
     livello.palla_err = row.flag("palla_errore");
     livello.eye = row.flag("eye");
-    livello.limit = row.number("lim");
+    livello.limit = row.count("lim");
     livello.type = limitTypeOf(row.number("tipe"));
     return livello;
 }

@@ -82,7 +82,7 @@ struct Livello : Results {
     bool palla_err = false;    ///< Error balls are dealt.
     bool eye = false;          ///< A bull's-eye slides in front of the goal.
 
-    int limit = 0;
+    Count limit = 0;  ///< Errors, seconds or balls; a scene plays it only when `canBuild` says so.
     LimitType type = LimitType::None;
 
     std::array<Objective, 3> objectives() const;

@@ -12,7 +12,7 @@ struct StatoPercorso {
     int id = 0;
     std::string nome;
     std::string file;  ///< Its picture, without the extension.
-    float width = 0;   ///< Size and centre on the map, in fractions of the screen.
+    float width = 0;   ///< Size and centre on the map, in fractions of the screen from 0 to 1.
     float height = 0;
     float x = 0;
     float y = 0;

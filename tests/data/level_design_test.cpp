@@ -250,7 +250,9 @@ TEST_F(LevelDesign, HomeLevelsDifferOnlyInTheServe) {
 }
 
 TEST_F(LevelDesign, SignatureLevelsStayAsTheyAre) {
-    const auto limit = [&](int id) { return std::pair(level(id).type, level(id).limit); };
+    const auto limit = [&](int id) {
+        return std::pair(level(id).type, static_cast<int>(level(id).limit));
+    };
     const auto any = testing::_;
     EXPECT_EQ(limit(5), std::pair(Time, 30));
     EXPECT_TRUE(level(5).palla_ferma && level(5).palla_x == 2);

@@ -1,6 +1,9 @@
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <string>
+
+#include <fmt/core.h>
 
 #include "tests/data/saved_game.hpp"
 
@@ -8,6 +11,7 @@
 namespace data {
 namespace {
 
+using testing::Each;
 using testing::ElementsAre;
 using testing::FieldsAre;
 
@@ -209,6 +213,31 @@ TEST_F(SavedGame, AMapZoomBeyondAPinchsReachIsTheNearerEndOfIt) {
         otherProgram().exec(std::string("UPDATE mappa_pos SET x = -100, y = 40, xsc = ") + stored);
         EXPECT_THAT(db->get_mappa_pos(), FieldsAre(zoom, 1, -100, 40)) << stored;
     }
+}
+
+TEST_F(SavedGame, PlacesAndSizesOnTheMapStayOnTheScreen) {
+    const std::pair<const char*, float> stored[] = {
+        {"-9223372036854775808", 0}, {"-1", 0}, {"0.25", 0.25F}, {"3e9", 1}, {"'abc'", 0},
+    };
+    for (const auto& [value, read] : stored) {
+        otherProgram().exec(fmt::format(
+            "UPDATE stati SET width = {0}, height = {0}, x = {0}, y = {0}, icon_x = {0}, "
+            "icon_y = {0} WHERE id = 2",
+            value));
+        otherProgram().exec(fmt::format("UPDATE livelli SET x = {0}, y = {0} WHERE id = 1", value));
+        const StatoPercorso stato = *db->get_stato_percorso(2);
+        EXPECT_THAT(
+            (std::array{stato.width, stato.height, stato.x, stato.y, stato.icon_x, stato.icon_y}),
+            Each(read))
+            << value;
+        const Livello livello = *db->get_livello(1);
+        EXPECT_THAT((std::array{livello.x, livello.y}), Each(read)) << value;
+    }
+}
+
+TEST_F(SavedGame, ALimitPastThirtyTwoBitsReadsWhole) {
+    otherProgram().exec("UPDATE livelli SET lim = 3000000000 WHERE id = 1");
+    EXPECT_EQ(db->get_livello(1)->limit, 3'000'000'000);
 }
 
 }  // namespace

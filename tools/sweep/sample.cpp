@@ -12,6 +12,9 @@ const std::vector<std::string>& sampleCases() {
         // Content that sizes a scene, and content that names nothing.
         "livelli.lim=2^31",
         "livelli.lim=-1",
+        "livelli.lim=3e9",
+        "livelli.muro_h=0",
+        "livelli.palla_x=-9223372036854775808",
         "livelli.stato=0",
         "livelli.stato='abc'",
         "stati.tema=-1",
@@ -22,7 +25,10 @@ const std::vector<std::string>& sampleCases() {
         "stati.prezzo=3e9",
         "stati.prezzo=-9223372036854775808",
         "soldi.num=9223372036854775807",
-        // The map's view.
+        // The map's view, and places and sizes on it.
+        "stati.x=-9223372036854775808",
+        "stati.width=3e9",
+        "livelli.y=-9223372036854775808",
         "mappa_pos.xsc=3e9",
         "mappa_pos.xsc=0",
         "mappa_pos.x='abc'",
