@@ -59,6 +59,7 @@ public:
     [[nodiscard]] bool setPublish(bool on);
 
     Language language() const;
+    /// The languages that the game speaks, as the file names them.
     std::vector<Lingua> languages() const;
     [[nodiscard]] bool setLanguage(Language language);
 

@@ -33,7 +33,9 @@ Language Database::language() const {
 
 std::vector<Lingua> Database::languages() const {
     const auto read = [](Row row) { return Lingua{Language{row.number("id")}, row.text("nome")}; };
-    return sql_->all(read, "SELECT * FROM lingue ORDER BY id");
+    // A row that names none of the languages has no flag or texts to offer.
+    return sql_->all(read, "SELECT * FROM lingue WHERE id BETWEEN ? AND ? ORDER BY id",
+                     static_cast<int>(Language::English), static_cast<int>(Language::Romanian));
 }
 
 bool Database::setLanguage(Language language) {

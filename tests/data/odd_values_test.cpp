@@ -240,5 +240,14 @@ TEST_F(SavedGame, ALimitPastThirtyTwoBitsReadsWhole) {
     EXPECT_EQ(db->get_livello(1)->limit, 3'000'000'000);
 }
 
+TEST_F(SavedGame, ALanguageRowThatNamesNoLanguageIsNotOffered) {
+    otherProgram().exec("UPDATE lingue SET id = -9223372036854775808 WHERE id = 3");
+    otherProgram().exec("UPDATE lingue SET id = 7 WHERE id = 4");
+    std::vector<Language> offered;
+    for (const Lingua& lingua : db->languages()) offered.push_back(lingua.id);
+    EXPECT_THAT(offered, ElementsAre(Language::English, Language::Italian, Language::German,
+                                     Language::Romanian));
+}
+
 }  // namespace
 }  // namespace data
