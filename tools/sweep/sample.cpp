@@ -36,6 +36,8 @@ const std::vector<std::string>& sampleCases() {
         "temi.num=X'00ff'",
         "temi.sbloccato=2",
         "lingua_usata.id_lingua=-1",
+        "lingue.id=-9223372036854775808",
+        "ambientation_of_game_000.id=-9223372036854775808",
         "testi_vari.play=NULL",
         "testi_menu.play=X'00ff'",
         "vol_000.song=1.5",

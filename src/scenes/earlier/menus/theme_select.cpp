@@ -67,8 +67,10 @@ void ThemeSelect::buildPage(const data::AmbienceEntry& row) {
         at(createImage(page, "back_count.png", _W - _W / 20, _H - _H / 3), _W / 2, _H / 2);
         at(createImage(page, "lock.png", 180, 216), _W / 5, _H / 2).setScale(0.6F);
     }
-    page.setPosition(static_cast<float>(row.id - 1) * _W, 0);
-    pages_ = row.id;
+    // Side by side in table order, which is that of the ids: a damaged id leaves no gap, and puts
+    // no page where the strip never goes.
+    page.setPosition(static_cast<float>(pages_) * _W, 0);
+    ++pages_;
 }
 
 void ThemeSelect::armSelect(Image& select, Choice choice) {
@@ -109,7 +111,7 @@ void ThemeSelect::onStrip(const engine::Touch& touch) {
 }
 
 void ThemeSelect::dragBy(float dx) {
-    const float last = -_W * static_cast<float>(pages_ - 1);
+    const float last = -_W * (static_cast<float>(pages_) - 1);
     const StripStep step = stepStrip(total_g_.x(), dx, 0, last, _W);
     bandFine_ = step.resisted;
     total_g_.setX(step.x);
@@ -140,7 +142,7 @@ void ThemeSelect::scaleSelect(float scale) {
 
 void ThemeSelect::snap() {
     const float x = total_g_.x();
-    const float last = -_W * static_cast<float>(pages_ - 1);
+    const float last = -_W * (static_cast<float>(pages_) - 1);
     float target = 0;
     if (x <= last) {
         target = last;
