@@ -78,6 +78,25 @@ TEST_F(ThemeSelect, APageWhoseFlagHoldsNoOneIsLocked) {
     EXPECT_EQ(game().db.ambienceInUse().background, 1);
 }
 
+TEST_F(ThemeSelect, ADamagedIdLeavesNoPageBlankAndTheLastStillEndsTheStrip) {
+    sql("UPDATE ambientation_of_game_000 SET id = 40 WHERE id = 2");
+    sql("UPDATE ambientation_of_game_000 SET id = -9223372036854775808 WHERE id = 3");
+    // Ids that no pictures are named for.
+    mayBeMissing = [](const std::string& name) {
+        return name.ends_with("_40.png") || name.ends_with("_-2147483648.png");
+    };
+    session().enter("theme_select");
+    session().wait(300ms);
+    std::vector<int> pages{pageShown()};
+    for (int page = 1; page < 6; ++page) {
+        drag(-300);
+        pages.push_back(pageShown());
+    }
+    // In table order: the damaged ids, whose pictures are missing, show as 0.
+    EXPECT_THAT(pages, ElementsAre(0, 1, 4, 5, 0, 0));
+    EXPECT_THAT(look(), ShowsImage("tasto_select.png")) << "the last page, whose row is unlocked";
+}
+
 TEST_F(ThemeSelect, ShortDragsReturnAndTheEndsResist) {
     drag(-200);
     EXPECT_EQ(pageShown(), 1);
