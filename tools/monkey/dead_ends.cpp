@@ -13,8 +13,6 @@ using engine::Millis;
 using engine::Vec2;
 using kit::Layer;
 
-/// The splash is the longest wait that the game means.
-constexpr Millis kLongestWait = 12s;
 constexpr Millis kLongestWayOut = 60s;
 constexpr Millis kLongestFlight = 60s;
 /// Not one of the monkey's, so that a finger which the game failed to let go of stays in the way.

@@ -7,6 +7,9 @@
 
 namespace monkey {
 
+/// The splash is the longest wait that the game means.
+inline constexpr engine::Millis kLongestWait = std::chrono::seconds(12);
+
 class DeadEnd : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;

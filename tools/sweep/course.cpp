@@ -17,8 +17,7 @@ using engine::Millis;
 using engine::Vec2;
 using kit::Layer;
 
-/// The splash is the longest wait that the game means.
-constexpr Millis kLongestWait = 12s;
+using monkey::kLongestWait;
 constexpr Millis kLongestWayOut = 2min;
 constexpr Millis kGlanceEvery = 250ms;
 constexpr Millis kBeatEvery = 5s;
