@@ -46,7 +46,8 @@ void LevelPanel::showHelp(bool armed) {
 
 std::string LevelPanel::limitText(bool withHelp) const {
     const int bonus = withHelp ? data::helpBonus(livello_.type) : 0;
-    return scene_.game.db.limitTexts(livello_.type, scene_.language).line(data::saturatingAdd(livello_.limit, bonus));
+    return scene_.game.db.limitTexts(livello_.type, scene_.language)
+        .line(data::saturatingAdd(livello_.limit, bonus));
 }
 
 Box LevelPanel::layOutCommon(float bottom) {
