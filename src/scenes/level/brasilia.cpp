@@ -56,7 +56,8 @@ Brasilia::Brasilia(Group& view, game::Game& game)
                  [this](int points, Vec2 place) { hitEye(points, place); }),
       scoreGroup_(creaGruppoPuntiBest(*this, 0, livello_.shot, livello_.points,
                                       game.db.scoreTexts(language))),
-      limit_(*this, livello_.type, livello_.limit + takeHelp(game, livello_.type), theme_),
+      limit_(*this, livello_.type, static_cast<int>(livello_.limit) + takeHelp(game, livello_.type),
+             theme_),
       hud_(*this, scoreGroup_, 0, limit_.display()),
       referee_(*this, shots_.swipe, hud_, refereeCalls()) {
     if (sound) {

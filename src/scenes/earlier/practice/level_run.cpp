@@ -18,7 +18,10 @@ data::Stars fixedObjectivesMet(const LevelTally& tally) {
 }
 
 LevelRun::LevelRun(Scene& scene, Group& corner, const data::Livello& livello)
-    : type_(livello.type), limit_(livello.limit), secondsLeft_(livello.limit), scene_(scene) {
+    : type_(livello.type),
+      limit_(static_cast<int>(livello.limit)),
+      secondsLeft_(limit_),
+      scene_(scene) {
     // Its markers change without a sound.
     if (type_ == LimitType::Time) {
         clock_ = &creaTextGoal(corner, minutesAndSeconds(secondsLeft_), 32, kScoreGold);
