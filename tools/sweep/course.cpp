@@ -8,6 +8,7 @@
 #include "kit/scene.hpp"
 #include "monkey/dead_ends.hpp"
 #include "monkey/sight.hpp"
+#include "startup/scene_entry.hpp"
 
 namespace sweep {
 namespace {
@@ -31,46 +32,60 @@ const std::vector<const char*> kWaysOut{"tasto_menu.png",  "ambience/tasto_menu.
                                         "tasto_back.png",  "ambience/tasto_back.png",
                                         "tasto_pausa.png", "ambience/tasto_pausa.png"};
 
+/// Every scene, as `--scene` takes it.
+constexpr const char* kEntries[] = {
+    "menu",
+    "settings",
+    "info",
+    "level_select",
+    "mappa",
+    "mappa t=1",
+    "brasilia id=1",
+    "brasilia id=5",
+    "brasilia id=40 aiuto=1",
+    "prova_facebook3",
+    "level_sfida",
+    "cambiaScena scene=menu",
+    "prova_facebook",
+    "prova_facebook2",
+    "level_arcade",
+    "level_arcade_retry",
+    "level_arcade ultima  copia",
+    "level_arcade_points",
+    "level_arcade_points_retry",
+    "level_arcade - Copia",
+    "theme_select",
+    "theme_customize",
+    "theme_customize - Copia",
+    "settings - Copia",
+    "settings con palle",
+    "introduction",
+    "introduction2",
+    "introduction3",
+    "saopaolo id=40",
+    "training tema=3",
+    "riodejaneiro id=5",
+    "level_time",
+    "level_time_retry",
+    "level_time_points",
+    "level_time_points_retry",
+};
+
 }  // namespace
 
 const std::vector<Stop>& stops() {
-    static const std::vector<Stop> kStops{
-        {"menu", {}, "menu"},
-        {"settings", {}, "settings"},
-        {"info", {}, "info"},
-        {"level_select", {}, "level_select"},
-        {"mappa", {}, "mappa"},
-        {"mappa", {.t = 1}, "mappa t=1"},
-        {"brasilia", {.id = 1}, "brasilia id=1"},
-        {"brasilia", {.id = 5}, "brasilia id=5"},
-        {"brasilia", {.id = 40, .aiuto = true}, "brasilia id=40 aiuto=1"},
-        {"prova_facebook3", {}, "prova_facebook3"},
-        {"level_sfida", {}, "level_sfida"},
-        {"cambiaScena", {.scene = "menu"}, "cambiaScena scene=menu"},
-        {"prova_facebook", {}, "prova_facebook"},
-        {"prova_facebook2", {}, "prova_facebook2"},
-        {"level_arcade", {}, "level_arcade"},
-        {"level_arcade_retry", {}, "level_arcade_retry"},
-        {"level_arcade ultima  copia", {}, "\"level_arcade ultima  copia\""},
-        {"level_arcade_points", {}, "level_arcade_points"},
-        {"level_arcade_points_retry", {}, "level_arcade_points_retry"},
-        {"level_arcade - Copia", {}, "\"level_arcade - Copia\""},
-        {"theme_select", {}, "theme_select"},
-        {"theme_customize", {}, "theme_customize"},
-        {"theme_customize - Copia", {}, "\"theme_customize - Copia\""},
-        {"settings - Copia", {}, "\"settings - Copia\""},
-        {"settings con palle", {}, "\"settings con palle\""},
-        {"introduction", {}, "introduction"},
-        {"introduction2", {}, "introduction2"},
-        {"introduction3", {}, "introduction3"},
-        {"saopaolo", {.id = 40}, "saopaolo id=40"},
-        {"training", {.tema = 3}, "training tema=3"},
-        {"riodejaneiro", {.id = 5}, "riodejaneiro id=5"},
-        {"level_time", {}, "level_time"},
-        {"level_time_retry", {}, "level_time_retry"},
-        {"level_time_points", {}, "level_time_points"},
-        {"level_time_points_retry", {}, "level_time_points_retry"},
-    };
+    static const std::vector<Stop> kStops = [] {
+        std::vector<Stop> made;
+        for (const char* entry : kEntries) {
+            auto [scene, fields] = startup::readSceneEntry(entry);
+            // The play tester's `enter` takes a name with blanks in quotes.
+            std::string label = scene.find(' ') == std::string::npos
+                                    ? std::string(entry)
+                                    : fmt::format("\"{}\"{}", scene, entry + scene.size());
+            made.push_back({std::move(scene), std::move(fields), std::move(label)});
+        }
+        return made;
+    }();
     return kStops;
 }
 
