@@ -10,29 +10,9 @@
 #include "sweep/report.hpp"
 #include "sweep/runner.hpp"
 #include "sweep/sample.hpp"
+#include "tests/support/temp_dir.hpp"
 
 namespace {
-
-/// A new folder that goes with all it holds.
-class WorkFolder {
-public:
-    WorkFolder() {
-        std::string name = (std::filesystem::temp_directory_path() / "save-sweep-XXXXXX").string();
-        if (!mkdtemp(name.data())) throw std::runtime_error("cannot make a folder in " + name);
-        path_ = name;
-    }
-    ~WorkFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    WorkFolder(const WorkFolder&) = delete;
-    WorkFolder& operator=(const WorkFolder&) = delete;
-
-    const std::filesystem::path& path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
 
 struct Choice {
     std::vector<std::string> cases;
@@ -54,7 +34,7 @@ std::vector<sweep::Damage> chosen(const Choice& choice, const std::vector<sweep:
 }
 
 int sweepSaves(const Choice& choice, sweep::RunOptions options) {
-    const WorkFolder work;
+    const support::TempDir work;
     options.workFolder = work.path();
     options.freshSave = work.path() / "fresh" / data::kDatabaseFile;
     std::filesystem::create_directories(options.freshSave.parent_path());
